@@ -1,0 +1,38 @@
+#pragma once
+// Passage references: "Mt.5:14-16", "Ps.139", "Mt.5:3/10", "Isa.53:3a5"; and
+// the full-name form "Psalms 1:1" that gives one verse without its number.
+
+#include <QString>
+
+class FrmBib;
+
+// Heading and text of the passage, "" when the reference cannot be read or its
+// text is not found. ref comes back normalised (trimmed, final point dropped,
+// an "e" separator turned into "/").
+QString ExtraiTrecho(QString& ref);
+QString ExtraiTrecho(QString& ref, const FrmBib& bib);
+
+// Full book name, a space and everything after the point; "" for an unknown
+// abbreviation or a text without a point.
+QString TituloTrecho(const QString& ref);
+
+// True when word starts a reference the dictionary can open.
+bool ValidaTrecho(const QString& word);
+
+// "Psalms 1:1" -> "Psalms,1,1,O"; "" when the book is in neither name table.
+// text comes back trimmed.
+QString SeparaReferencia(QString& text);
+
+// Text of the verse named by a record "Book,chapter,verse,O|N|OLD|NEW",
+// without its number; "" when the record is short or the verse is missing.
+QString PegaVerso(const QString& record);
+QString PegaVerso(const QString& record, const FrmBib& bib);
+
+// Number read from the first (up to) three characters of text at pos: leading
+// blanks skipped, then digits up to the first other character; 0 when none.
+int LeNumero3(QStringView text, qsizetype pos);
+
+// Start of the line of verse v inside [inicio, fim) of a pane's text: the line
+// must begin with the digits of v standing as a whole word. -1 when the
+// chapter has no such verse.
+qsizetype LinhaDoVerso(QStringView text, qsizetype inicio, qsizetype fim, int v);

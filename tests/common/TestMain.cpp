@@ -1,0 +1,24 @@
+#include "TestMain.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTest>
+
+std::vector<TestFactory>& testRegistry() {
+    static std::vector<TestFactory> registry;
+    return registry;
+}
+
+int main(int argc, char** argv) {
+    // Keep tests away from the real user's configuration.
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    app.setOrganizationName(QStringLiteral("Kestrin"));
+    app.setApplicationName(QStringLiteral("Lumora"));
+    int failed = 0;
+    for (const TestFactory& make : testRegistry()) {
+        const std::unique_ptr<QObject> test = make();
+        failed += QTest::qExec(test.get(), argc, argv) != 0;
+    }
+    return failed == 0 ? 0 : 1;
+}
