@@ -56,8 +56,8 @@ qsizetype CalculaInicio(const TextBuffer& pane, int n) {
 QString TabelaInicios(const FrmBib& bib) {
     QString out = QStringLiteral("[init]\r\n");
     for (int n = 1; n <= TotalLivros; ++n)
-        out += u"case " + QString::number(n) + u": r = " + QString::number(bib.inicio(n)) + u'\'' +
-               NomeLivro(n) + u"\r\n";
+        out += QStringLiteral("case ") + QString::number(n) + QStringLiteral(": r = ") + QString::number(bib.inicio(n)) + u'\'' +
+               NomeLivro(n) + QStringLiteral("\r\n");
     return out;
 }
 

@@ -117,5 +117,5 @@ int NumeroLivro(QStringView abbr) {
 }
 
 QString MarcadorCapitulo(int n, int k) {
-    return u'>' + NomeLivro(n) + u" [" + QString::number(k) + u']';
+    return u'>' + NomeLivro(n) + QStringLiteral(" [") + QString::number(k) + u']';
 }

@@ -2,6 +2,8 @@
 
 #include "FrmBib.h"
 
+#include <QStringList>
+
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
@@ -228,7 +230,7 @@ QString PegaVerso(const QString& record, const FrmBib& bib) {
     if (!chapterOk || !verseOk || chapter < 1 || verse < 1 || fields[0].isEmpty())
         return {};
 
-    const QString marker = u'>' + fields[0] + u" [" + QString::number(chapter) + u']';
+    const QString marker = u'>' + fields[0] + QStringLiteral(" [") + QString::number(chapter) + u']';
     const QString& text = pane->Text();
     const qsizetype m = pane->find(marker, 0, -1, FindWholeWord);
     if (m < 0)

@@ -1,0 +1,120 @@
+// lumora-cli: the text store and reference procedures from a shell.
+
+#include "foundation/FrmBib.h"
+#include "foundation/Inicio.h"
+#include "foundation/Pastas.h"
+#include "foundation/Trecho.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+const char* const usage =
+    "Usage: lumora-cli [--home DIR] COMMAND ARG\n"
+    "\n"
+    "Commands:\n"
+    "  passage REF   heading and verses of a short reference (Mt.5:14-16, Ps.139)\n"
+    "  title REF     heading of a short reference\n"
+    "  verse REF     text of one verse named in full (\"Psalms 1:1\")\n"
+    "  book ABBR     canonical number of a book abbreviation (0 when unknown)\n"
+    "  hints         the search-start table of every book (init.txt)\n"
+    "\n"
+    "Options:\n"
+    "  --home DIR    program folder holding old.txt and New.txt\n"
+    "  --help        this text\n"
+    "  --version     the program's version\n"
+    "\n"
+    "Exit status: 0 when something was found, 1 when the result is empty, 2 on a usage error.\n";
+
+void write(FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+int usageError(const QString& message) {
+    write(stderr, QStringLiteral("lumora-cli: ") + message + QStringLiteral("\n\n"));
+    write(stderr, QString::fromLatin1(usage));
+    return 2;
+}
+
+int result(const QString& text, bool found, bool newline = true) {
+    write(stdout, newline ? text + u'\n' : text);
+    return found ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Kestrin"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lumora"));
+
+    QStringList args = QCoreApplication::arguments().mid(1);
+    QString home;
+    QStringList rest;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == u"--help" || a == u"-h") {
+            write(stdout, QString::fromLatin1(usage));
+            return 0;
+        }
+        if (a == u"--version") {
+            write(stdout, QStringLiteral("lumora-cli ") + VersaoPrograma() + u'\n');
+            return 0;
+        }
+        if (a == u"--home") {
+            if (i + 1 >= args.size())
+                return usageError(QStringLiteral("--home needs a folder"));
+            home = args[++i];
+        } else if (a.startsWith(u"--home=")) {
+            home = a.mid(7);
+        } else if (a == u"--") {
+            rest += args.mid(i + 1);
+            break;
+        } else if (a.startsWith(u"--")) {
+            return usageError(QStringLiteral("unknown option ") + a);
+        } else {
+            rest += a;
+        }
+    }
+    if (rest.isEmpty())
+        return usageError(QStringLiteral("no command given"));
+
+    const QString command = rest.takeFirst();
+    const bool takesArgument = command != u"hints";
+    if (takesArgument && rest.size() != 1)
+        return usageError(command + QStringLiteral(" takes one argument"));
+    if (!takesArgument && !rest.isEmpty())
+        return usageError(command + QStringLiteral(" takes no argument"));
+
+    if (command == u"title") {
+        const QString title = TituloTrecho(rest[0]);
+        return result(title, !title.isEmpty());
+    }
+    if (command == u"book") {
+        const int n = NumeroLivro(rest[0]);
+        return result(QString::number(n), n != 0);
+    }
+    if (command != u"passage" && command != u"verse" && command != u"hints")
+        return usageError(QStringLiteral("unknown command ") + command);
+
+    DefinePastas(ResolvePastas(home, QCoreApplication::applicationDirPath()));
+    FrmBib& bib = FrmBib::instance();
+    bib.carrega(PastaPrograma());
+
+    if (command == u"passage") {
+        QString ref = rest[0];
+        const QString text = ExtraiTrecho(ref, bib);
+        return result(text, !text.isEmpty(), false);
+    }
+    if (command == u"verse") {
+        QString ref = rest[0];
+        const QString text = PegaVerso(SeparaReferencia(ref), bib);
+        return result(text, !text.isEmpty());
+    }
+    const bool anyBook = bib.RichVelho.size() + bib.RichNovo.size() > 0;
+    return result(TabelaInicios(bib), anyBook, false);
+}

@@ -1,0 +1,47 @@
+// The program: splash, folders, main window, text store, one second of
+// splash, then the main window.
+
+#include "foundation/Apresenta.h"
+#include "foundation/FrmBib.h"
+#include "foundation/Inicio.h"
+#include "foundation/Pastas.h"
+#include "shell/Principal.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Kestrin"));
+    QApplication::setApplicationName(QStringLiteral("Lumora"));
+    QApplication::setApplicationVersion(VersaoPrograma());
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Lumora - King James Bible study"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption home(QStringLiteral("home"),
+                                  QStringLiteral("Program folder holding old.txt and New.txt."),
+                                  QStringLiteral("DIR"));
+    parser.addOption(home);
+    parser.process(app);
+
+    Apresenta splash;
+    splash.show();
+    splash.repaint();
+    QApplication::processEvents();
+
+    DefinePastas(ResolvePastas(parser.value(home), QApplication::applicationDirPath()));
+    CriaPastasTrabalho();
+
+    auto* principal = new Principal;
+    principal->setAttribute(Qt::WA_DeleteOnClose);
+    FrmBib::instance().carrega(PastaPrograma());
+
+    QTimer::singleShot(1000, &splash, [&splash, principal] {
+        splash.close();
+        principal->showMaximized();
+    });
+    return app.exec();
+}
