@@ -66,8 +66,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (a == u"--home") {
-            if (i + 1 >= args.size())
-                return usageError(QStringLiteral("--home needs a folder"));
+            if (i + 1 >= args.size()) return usageError(QStringLiteral("--home needs a folder"));
             home = args[++i];
         } else if (a.startsWith(u"--home=")) {
             home = a.mid(7);
@@ -80,8 +79,7 @@ int main(int argc, char** argv) {
             rest += a;
         }
     }
-    if (rest.isEmpty())
-        return usageError(QStringLiteral("no command given"));
+    if (rest.isEmpty()) return usageError(QStringLiteral("no command given"));
 
     const QString command = rest.takeFirst();
     const bool takesArgument = command != u"hints";

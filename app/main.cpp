@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QScreen>
 #include <QTimer>
 
 int main(int argc, char** argv) {
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
 
     QTimer::singleShot(1000, &splash, [&splash, principal] {
         splash.close();
+        // Without a window manager to maximise it, fill the screen anyway.
+        if (const QScreen* screen = principal->screen())
+            principal->setGeometry(screen->availableGeometry());
         principal->showMaximized();
     });
     return app.exec();

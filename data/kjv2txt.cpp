@@ -30,11 +30,9 @@ int fail(const QString& message) {
 }
 
 sword::SWModule* findKjv(sword::SWMgr& mgr, const char* wanted) {
-    if (wanted)
-        return mgr.getModule(wanted);
+    if (wanted) return mgr.getModule(wanted);
     for (const auto& [name, module] : mgr.getModules()) {
-        if (QString::fromUtf8(module->getType()) != QLatin1String("Biblical Texts"))
-            continue;
+        if (QString::fromUtf8(module->getType()) != QLatin1String("Biblical Texts")) continue;
         const char* abbr = module->getConfigEntry("Abbreviation");
         const QString moduleName = QString::fromUtf8(name.c_str());
         if ((abbr && QString::fromUtf8(abbr) == QLatin1String("KJV")) ||
@@ -60,21 +58,19 @@ struct Totals {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3)
-        return fail(QStringLiteral("usage: kjv2txt OUTPUT_DIR [MODULE]"));
+    if (argc < 2 || argc > 3) return fail(QStringLiteral("usage: kjv2txt OUTPUT_DIR [MODULE]"));
     const QDir out(QString::fromLocal8Bit(argv[1]));
 
     sword::SWMgr mgr(new sword::MarkupFilterMgr(sword::FMT_PLAIN));
-    for (const char* option : {"Strong's Numbers", "Morphological Tags", "Footnotes",
-                               "Cross-references", "Headings", "Lemmas", "Morpheme Segmentation",
-                               "Words of Christ in Red", "Textual Variants", "Glosses",
-                               "Transliterated Forms", "Hebrew Vowel Points",
-                               "Hebrew Cantillation", "Greek Accents"})
+    for (const char* option :
+         {"Strong's Numbers", "Morphological Tags", "Footnotes", "Cross-references", "Headings",
+          "Lemmas", "Morpheme Segmentation", "Words of Christ in Red", "Textual Variants",
+          "Glosses", "Transliterated Forms", "Hebrew Vowel Points", "Hebrew Cantillation",
+          "Greek Accents"})
         mgr.setGlobalOption(option, "Off");
 
     sword::SWModule* module = findKjv(mgr, argc == 3 ? argv[2] : nullptr);
-    if (!module)
-        return fail(QStringLiteral("no KJV module found (install sword-text-kjv)"));
+    if (!module) return fail(QStringLiteral("no KJV module found (install sword-text-kjv)"));
 
     std::unique_ptr<sword::VerseKey> key(static_cast<sword::VerseKey*>(module->createKey()));
     key->setIntros(false);
@@ -92,15 +88,13 @@ int main(int argc, char** argv) {
         const int n = (t == 2 ? LivrosNoVelho : 0) + key->getBook();
         const int k = key->getChapter();
         const int v = key->getVerse();
-        if (t < 1 || t > 2 || n < 1 || n > TotalLivros || k < 1 || v < 1)
-            continue;
+        if (t < 1 || t > 2 || n < 1 || n > TotalLivros || k < 1 || v < 1) continue;
         if (t == 1 && n > LivrosNoVelho)
             return fail(QStringLiteral("Old Testament holds more than 39 books"));
         QString& file = files[t - 1];
         Totals& total = totals[t - 1];
         if (n != lastBook) {
-            if (n != lastBook + 1)
-                return fail(QStringLiteral("book %1 out of order").arg(n));
+            if (n != lastBook + 1) return fail(QStringLiteral("book %1 out of order").arg(n));
             ++total.books;
             lastBook = n;
             lastChapter = 0;
@@ -140,8 +134,7 @@ int main(int argc, char** argv) {
     const int verses = totals[0].verses + totals[1].verses;
     if (chapters != 1189)
         return fail(QStringLiteral("found %1 chapters, expected 1189").arg(chapters));
-    if (verses != 31102)
-        return fail(QStringLiteral("found %1 verses, expected 31102").arg(verses));
+    if (verses != 31102) return fail(QStringLiteral("found %1 verses, expected 31102").arg(verses));
     for (int n = 1; n <= TotalLivros; ++n)
         if (chaptersOfBook[n] != Capitulos(n))
             return fail(QStringLiteral("%1 has %2 chapters, the book table says %3")
@@ -157,8 +150,7 @@ int main(int argc, char** argv) {
         if (!file.open(QIODevice::WriteOnly))
             return fail(QStringLiteral("cannot write %1").arg(file.fileName()));
         file.write((files[t] + QStringLiteral(">\r\n")).toUtf8());
-        if (!file.commit())
-            return fail(QStringLiteral("cannot write %1").arg(file.fileName()));
+        if (!file.commit()) return fail(QStringLiteral("cannot write %1").arg(file.fileName()));
     }
     std::printf("kjv2txt: %d + %d books, %d chapters, %d verses\n", totals[0].books,
                 totals[1].books, chapters, verses);

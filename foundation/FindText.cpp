@@ -5,8 +5,7 @@ bool isWordChar(QChar c) {
 }
 
 bool isWholeWordAt(QStringView text, qsizetype pos, qsizetype len) {
-    if (pos > 0 && isWordChar(text[pos - 1]))
-        return false;
+    if (pos > 0 && isWordChar(text[pos - 1])) return false;
     const qsizetype after = pos + len;
     return after >= text.size() || !isWordChar(text[after]);
 }
@@ -31,10 +30,8 @@ QString foldCase(QStringView text) {
 qsizetype findText(QStringView text, QStringView needle, qsizetype start, qsizetype end,
                    int options, QStringView foldedText) {
     const qsizetype size = text.size();
-    if (end < 0 || end > size)
-        end = size;
-    if (start < 0 || needle.isEmpty() || start > end || needle.size() > end - start)
-        return -1;
+    if (end < 0 || end > size) end = size;
+    if (start < 0 || needle.isEmpty() || start > end || needle.size() > end - start) return -1;
 
     const bool matchCase = options & FindMatchCase;
     const bool wholeWord = options & FindWholeWord;
@@ -57,28 +54,26 @@ qsizetype findText(QStringView text, QStringView needle, qsizetype start, qsizet
 
     for (qsizetype pos = start;;) {
         pos = hay.indexOf(pattern, pos, Qt::CaseSensitive);
-        if (pos < 0)
-            return -1;
-        if (!wholeWord || isWholeWordAt(text, pos, needle.size()))
-            return pos;
+        if (pos < 0) return -1;
+        if (!wholeWord || isWholeWordAt(text, pos, needle.size())) return pos;
         ++pos;
     }
 }
 
 qsizetype spanForward(QStringView text, qsizetype pos, QStringView set) {
-    if (pos < 0)
-        pos = 0;
+    if (pos < 0) pos = 0;
+    if (set.size() == 1) {
+        const qsizetype i = pos < text.size() ? text.indexOf(set.front(), pos) : -1;
+        return i < 0 ? text.size() : i;
+    }
     for (qsizetype i = pos, n = text.size(); i < n; ++i)
-        if (set.contains(text[i]))
-            return i;
+        if (set.contains(text[i])) return i;
     return text.size();
 }
 
 qsizetype spanBackward(QStringView text, qsizetype pos, QStringView set) {
-    if (pos > text.size())
-        pos = text.size();
+    if (pos > text.size()) pos = text.size();
     for (qsizetype i = pos - 1; i >= 0; --i)
-        if (set.contains(text[i]))
-            return i + 1;
+        if (set.contains(text[i])) return i + 1;
     return 0;
 }

@@ -9,8 +9,8 @@ int SorteiaSkin(QRandomGenerator& rng) {
 }
 
 int SkinInicial(QRandomGenerator& rng) {
-    const int skin = LeConfig(QStringLiteral("skin"), QStringLiteral("TipoNew"), ArquivoConfig())
-                         .toInt();
+    const int skin =
+        LeConfig(QStringLiteral("skin"), QStringLiteral("TipoNew"), ArquivoConfig()).toInt();
     return skin == 0 ? SorteiaSkin(rng) : skin;
 }
 

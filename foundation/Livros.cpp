@@ -111,8 +111,7 @@ int Capitulos(int n) {
 
 int NumeroLivro(QStringView abbr) {
     for (int n = 1; n <= TotalLivros; ++n)
-        if (abbr.compare(tabela()[n - 1].abreviatura, Qt::CaseInsensitive) == 0)
-            return n;
+        if (abbr.compare(tabela()[n - 1].abreviatura, Qt::CaseInsensitive) == 0) return n;
     return 0;
 }
 

@@ -10,8 +10,8 @@ constexpr int LivrosNoNovo = 27;
 constexpr int TotalLivros = 66;
 
 // Names exactly as the chapter markers of the testament files carry them.
-const QString& LivrosVelho(int i); // 1..39
-const QString& LivrosNovo(int i);  // 1..27
+const QString& LivrosVelho(int i);  // 1..39
+const QString& LivrosNovo(int i);   // 1..27
 const QString& Abreviaturas(int n); // 1..66
 // Name of book n (1..66) whichever testament holds it; empty outside 1..66.
 const QString& NomeLivro(int n);

@@ -18,8 +18,7 @@ QString semBarraFinal(const QString& path) {
 }
 
 bool gravavel(const QString& dir) {
-    if (!QFileInfo(dir).isDir())
-        return false;
+    if (!QFileInfo(dir).isDir()) return false;
     QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".lumora-XXXXXX")));
     return probe.open();
 }
@@ -38,10 +37,10 @@ Pastas ResolvePastas(const QString& homeOption, const QString& exeDir) {
     else
         p.programa = QDir(exeDir).filePath(QStringLiteral("../share/lumora"));
     p.programa = semBarraFinal(p.programa);
-    p.usuario = gravavel(p.programa)
-                    ? p.programa
-                    : semBarraFinal(
-                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    p.usuario =
+        gravavel(p.programa)
+            ? p.programa
+            : semBarraFinal(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     return p;
 }
 

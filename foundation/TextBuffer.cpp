@@ -2,10 +2,11 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 bool TextBuffer::LoadFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    if (!file.open(QIODevice::ReadOnly)) return false;
     setText(QString::fromUtf8(file.readAll()));
     return true;
 }
@@ -13,11 +14,25 @@ bool TextBuffer::LoadFile(const QString& path) {
 void TextBuffer::setText(const QString& text) {
     text_ = text;
     folded_ = foldCase(text_);
+    markers_.clear();
+    for (qsizetype p = 0; (p = text_.indexOf(u'>', p)) >= 0; ++p)
+        markers_.push_back(p);
     selStart_ = 0;
     selLength_ = 0;
 }
 
 qsizetype TextBuffer::find(QStringView needle, qsizetype start, qsizetype end, int options) const {
+    if (needle.startsWith(u'>') && start >= 0) {
+        // Same result as the plain scan, trying only the places a match can begin.
+        const qsizetype limit = end < 0 || end > text_.size() ? text_.size() : end;
+        for (auto it = std::lower_bound(markers_.begin(), markers_.end(), start);
+             it != markers_.end() && *it + needle.size() <= limit; ++it) {
+            const qsizetype pos =
+                findText(text_, needle, *it, *it + needle.size(), options, folded_);
+            if (pos >= 0) return pos;
+        }
+        return -1;
+    }
     return findText(text_, needle, start, end, options, folded_);
 }
 

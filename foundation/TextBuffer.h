@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class TextBuffer final {
 public:
     // Plain text load (UTF-8). A file that cannot be read leaves the previous
@@ -35,6 +37,9 @@ public:
 private:
     QString text_;
     QString folded_;
+    // Every '>' of the text: chapter markers start with one and nothing else
+    // holds it, so a search for a marker only tries these places.
+    std::vector<qsizetype> markers_;
     qsizetype selStart_ = 0;
     qsizetype selLength_ = 0;
 };

@@ -20,8 +20,7 @@ int numeroDaLinha(QStringView text, qsizetype line, qsizetype fim) {
     int value = 0;
     while (i < fim && i - line < 9 && text[i] >= u'0' && text[i] <= u'9')
         value = value * 10 + (text[i++].unicode() - u'0');
-    if (i == line || (i < fim && isWordChar(text[i])))
-        return -1;
+    if (i == line || (i < fim && isWordChar(text[i]))) return -1;
     return value;
 }
 
@@ -33,8 +32,7 @@ qsizetype fimDaLinha(QStringView text, qsizetype pos, qsizetype fim) {
 } // namespace
 
 int LeNumero3(QStringView text, qsizetype pos) {
-    if (pos < 0 || pos >= text.size())
-        return 0;
+    if (pos < 0 || pos >= text.size()) return 0;
     const QStringView part = text.mid(pos, 3);
     qsizetype i = 0;
     while (i < part.size() && part[i] == u' ')
@@ -46,22 +44,18 @@ int LeNumero3(QStringView text, qsizetype pos) {
 }
 
 qsizetype LinhaDoVerso(QStringView text, qsizetype inicio, qsizetype fim, int v) {
-    if (v < 1 || inicio < 0 || fim > text.size())
-        return -1;
+    if (v < 1 || inicio < 0 || fim > text.size()) return -1;
     for (qsizetype line = proximaLinha(text, inicio, fim); line >= 0;
          line = proximaLinha(text, line, fim))
-        if (numeroDaLinha(text, line, fim) == v)
-            return line;
+        if (numeroDaLinha(text, line, fim) == v) return line;
     return -1;
 }
 
 QString TituloTrecho(const QString& ref) {
     const qsizetype p = ref.indexOf(u'.');
-    if (p < 0)
-        return {};
+    if (p < 0) return {};
     const int n = NumeroLivro(QStringView(ref).first(p));
-    if (n == 0)
-        return {};
+    if (n == 0) return {};
     return NomeLivro(n) + u' ' + ref.mid(p + 1);
 }
 
@@ -71,24 +65,19 @@ QString ExtraiTrecho(QString& ref) {
 
 QString ExtraiTrecho(QString& ref, const FrmBib& bib) {
     ref = ref.trimmed();
-    if (ref.endsWith(u'.'))
-        ref.chop(1);
+    if (ref.endsWith(u'.')) ref.chop(1);
     ref = ref.trimmed();
 
     const qsizetype p = ref.indexOf(u'.');
-    if (p < 0)
-        return {};
+    if (p < 0) return {};
     const int n = NumeroLivro(QStringView(ref).first(p));
-    if (n == 0)
-        return {};
+    if (n == 0) return {};
     const int k = LeNumero3(ref, p + 1);
-    if (k < 1)
-        return {};
+    if (k < 1) return {};
 
     // "e" is another way of writing "/" between two verses.
     const qsizetype e = ref.indexOf(u'e', p + 1);
-    if (e > p + 1)
-        ref[e] = u'/';
+    if (e > p + 1) ref[e] = u'/';
 
     const FrmBib::Trecho cap = bib.capitulo(n, k);
     const QString& text = bib.painel(n).Text();
@@ -96,48 +85,40 @@ QString ExtraiTrecho(QString& ref, const FrmBib& bib) {
     const qsizetype colon = ref.indexOf(u':');
 
     if (colon < 0) {
-        if (!ref.endsWith(kDigits) || !cap.valido())
-            return {};
+        if (!ref.endsWith(kDigits) || !cap.valido()) return {};
         return TituloTrecho(ref) + crlf + text.mid(cap.inicio, cap.fim - cap.inicio);
     }
 
     const int v = LeNumero3(ref, colon + 1);
     const QString vDigits = QString::number(v);
     const QStringView afterPoint = QStringView(ref).mid(p + 1);
-    if (!cap.valido())
-        return {};
+    if (!cap.valido()) return {};
     const qsizetype a = LinhaDoVerso(text, cap.inicio, cap.fim, v);
 
     if (!ref.contains(u'-') && !ref.contains(u'/') && !afterPoint.contains(u'a') &&
         ref.endsWith(vDigits)) {
-        if (a < 0)
-            return {};
+        if (a < 0) return {};
         // The verse is cut up to, not including, its LF: its CR stays with it.
         qsizetype end = spanForward(text, a, u"\n");
-        if (end > cap.fim)
-            end = cap.fim;
+        if (end > cap.fim) end = cap.fim;
         return TituloTrecho(ref) + crlf + crlf + text.mid(a, end - a);
     }
 
     const qsizetype sPos = colon + 1 + vDigits.size();
-    if (sPos >= ref.size() || a < 0)
-        return {};
+    if (sPos >= ref.size() || a < 0) return {};
     const QChar s = ref[sPos];
     const int w = LeNumero3(ref, sPos + 1);
 
     if (s == u'-' || s == u'a') {
-        if (w < v)
-            return {};
+        if (w < v) return {};
         // Verses run upward, so the range ends at the last line numbered up to
         // w; a w past the chapter's end stops at its last verse.
         qsizetype last = a;
         for (qsizetype line = proximaLinha(text, a, cap.fim); line >= 0;
              line = proximaLinha(text, line, cap.fim)) {
             const int num = numeroDaLinha(text, line, cap.fim);
-            if (num > w)
-                break;
-            if (num >= 0)
-                last = line;
+            if (num > w) break;
+            if (num >= 0) last = line;
         }
         const qsizetype end = fimDaLinha(text, last, cap.fim);
         return TituloTrecho(ref) + crlf + crlf + text.mid(a, end - a);
@@ -147,8 +128,7 @@ QString ExtraiTrecho(QString& ref, const FrmBib& bib) {
         const qsizetype firstEnd = fimDaLinha(text, a, cap.fim);
         const QString first = text.mid(a, firstEnd - a);
         const qsizetype b = LinhaDoVerso(text, firstEnd, cap.fim, w);
-        if (b < 0)
-            return {};
+        if (b < 0) return {};
         const qsizetype secondEnd = fimDaLinha(text, b, cap.fim);
         return TituloTrecho(ref) + crlf + first + crlf + text.mid(b, secondEnd - b);
     }
@@ -156,8 +136,7 @@ QString ExtraiTrecho(QString& ref, const FrmBib& bib) {
 }
 
 bool ValidaTrecho(const QString& word) {
-    if (!word.contains(u'.'))
-        return false;
+    if (!word.contains(u'.')) return false;
     QStringView abbr;
     if (word.size() >= 4 && word[3] == u'.' && LeNumero3(word, 0) > 0)
         abbr = QStringView(word).first(3);
@@ -180,25 +159,20 @@ QString SeparaReferencia(QString& text) {
             // Up to four characters from the space: " 119" or " 1:2".
             const QStringView part = QStringView(text).mid(i + 1, 3);
             for (QChar c : part) {
-                if (c < u'0' || c > u'9')
-                    break;
+                if (c < u'0' || c > u'9') break;
                 chapter = chapter * 10 + (c.unicode() - u'0');
             }
             book = text.left(i + 1).trimmed();
             break;
         }
     }
-    if (book.isEmpty())
-        return {};
+    if (book.isEmpty()) return {};
     QString testament;
     for (int i = 1; i <= LivrosNoVelho && testament.isEmpty(); ++i)
-        if (book.compare(LivrosVelho(i), Qt::CaseInsensitive) == 0)
-            testament = QStringLiteral("O");
+        if (book.compare(LivrosVelho(i), Qt::CaseInsensitive) == 0) testament = QStringLiteral("O");
     for (int i = 1; i <= LivrosNoNovo && testament.isEmpty(); ++i)
-        if (book.compare(LivrosNovo(i), Qt::CaseInsensitive) == 0)
-            testament = QStringLiteral("N");
-    if (testament.isEmpty())
-        return {};
+        if (book.compare(LivrosNovo(i), Qt::CaseInsensitive) == 0) testament = QStringLiteral("N");
+    if (testament.isEmpty()) return {};
     return book + u',' + QString::number(chapter) + u',' + verse + u',' + testament;
 }
 
@@ -208,8 +182,7 @@ QString PegaVerso(const QString& record) {
 
 QString PegaVerso(const QString& record, const FrmBib& bib) {
     const QStringList fields = record.toUpper().split(u',');
-    if (fields.size() < 4)
-        return {};
+    if (fields.size() < 4) return {};
     QString testament = fields[3].trimmed();
     if (testament == u"O")
         testament = QStringLiteral("OLD");
@@ -227,19 +200,17 @@ QString PegaVerso(const QString& record, const FrmBib& bib) {
     bool verseOk = false;
     const int chapter = fields[1].trimmed().toInt(&chapterOk);
     const int verse = fields[2].trimmed().toInt(&verseOk);
-    if (!chapterOk || !verseOk || chapter < 1 || verse < 1 || fields[0].isEmpty())
-        return {};
+    if (!chapterOk || !verseOk || chapter < 1 || verse < 1 || fields[0].isEmpty()) return {};
 
-    const QString marker = u'>' + fields[0] + QStringLiteral(" [") + QString::number(chapter) + u']';
+    const QString marker =
+        u'>' + fields[0] + QStringLiteral(" [") + QString::number(chapter) + u']';
     const QString& text = pane->Text();
     const qsizetype m = pane->find(marker, 0, -1, FindWholeWord);
-    if (m < 0)
-        return {};
+    if (m < 0) return {};
     const qsizetype begin = m + marker.size();
     const qsizetype end = spanForward(text, begin, u">");
     const qsizetype line = LinhaDoVerso(text, begin, end, verse);
-    if (line < 0)
-        return {};
+    if (line < 0) return {};
     const qsizetype lineEnd = spanForward(QStringView(text).first(end), line, u"\n");
     return text.mid(line, lineEnd - line).mid(QString::number(verse).size()).trimmed();
 }

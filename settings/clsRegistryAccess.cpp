@@ -21,9 +21,9 @@ QString escapa(const QString& text, bool isName) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         const bool edgeSpace = c.isSpace() && (i == 0 || i == text.size() - 1);
-        const bool reserved = c == u'%' || c.unicode() < 0x20 || c == u'"' || c == u'\'' ||
-                              (isName && (c == u'=' || c == u'[' || c == u']' || c == u';' ||
-                                          c == u'#'));
+        const bool reserved =
+            c == u'%' || c.unicode() < 0x20 || c == u'"' || c == u'\'' ||
+            (isName && (c == u'=' || c == u'[' || c == u']' || c == u';' || c == u'#'));
         if (edgeSpace || reserved)
             out += u'%' + QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         else
@@ -57,8 +57,7 @@ QString secao(const clsRegistryAccess::Caminho& c) {
 // A key exists when its section does; every key above it is a section too.
 bool secaoExiste(const QString& file, const QString& section) {
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     const QString text = QString::fromUtf8(f.readAll());
     for (QStringView line : QStringView(text).split(u'\n')) {
         line = line.trimmed();
@@ -70,20 +69,16 @@ bool secaoExiste(const QString& file, const QString& section) {
 }
 
 bool criaSecao(const QString& file, const QString& section) {
-    if (secaoExiste(file, section))
-        return true;
+    if (secaoExiste(file, section)) return true;
     QFile f(file);
     QByteArray text;
-    if (f.open(QIODevice::ReadOnly))
-        text = f.readAll();
+    if (f.open(QIODevice::ReadOnly)) text = f.readAll();
     f.close();
-    if (!text.isEmpty() && !text.endsWith('\n'))
-        text += "\r\n";
+    if (!text.isEmpty() && !text.endsWith('\n')) text += "\r\n";
     text += "[" + section.toUtf8() + "]\r\n";
     QDir().mkpath(QFileInfo(file).absolutePath());
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
+    if (!out.open(QIODevice::WriteOnly)) return false;
     out.write(text);
     return out.commit();
 }
@@ -91,8 +86,7 @@ bool criaSecao(const QString& file, const QString& section) {
 } // namespace
 
 clsRegistryAccess::clsRegistryAccess(QString storeFile) : file_(std::move(storeFile)) {
-    if (file_.isEmpty())
-        file_ = QDir(PastaSistema()).filePath(QStringLiteral("registry.ini"));
+    if (file_.isEmpty()) file_ = QDir(PastaSistema()).filePath(QStringLiteral("registry.ini"));
 }
 
 clsRegistryAccess::Caminho clsRegistryAccess::Separa(const QString& path) {
@@ -120,8 +114,7 @@ clsRegistryAccess::Caminho clsRegistryAccess::Separa(const QString& path) {
     bool known = false;
     for (const auto& entry : longos)
         known = known || c.raiz == QString::fromUtf16(entry.second);
-    if (!known)
-        c.raiz.clear();
+    if (!known) c.raiz.clear();
     return c;
 }
 
@@ -129,25 +122,20 @@ QString clsRegistryAccess::ReadString(const QString& path, const QString& name, 
                                       bool allAccess) const {
     Q_UNUSED(allAccess);
     const Caminho c = Separa(path);
-    if (c.raiz.isEmpty())
-        return def;
+    if (c.raiz.isEmpty()) return def;
     const QString section = secao(c);
-    if (!secaoExiste(file_, section))
-        return def;
+    if (!secaoExiste(file_, section)) return def;
     // An empty stored value is read back as stored; only a missing one gives def.
     const QString missing = QStringLiteral("%%missing%%");
     const QString raw = LeConfig(section, escapa(name, true), file_, missing);
-    if (raw == missing)
-        return def;
+    if (raw == missing) return def;
     return desescapa(raw == QLatin1String("%0000") ? QString() : raw);
 }
 
 int clsRegistryAccess::WriteString(const QString& path, const QString& name, const QString& value) {
     const Caminho c = Separa(path);
-    if (c.raiz.isEmpty())
-        return 0;
-    if (!KeyExists(path) && !CreateKey(path))
-        return 0;
+    if (c.raiz.isEmpty()) return 0;
+    if (!KeyExists(path) && !CreateKey(path)) return 0;
     // An empty value is written as an explicit marker: the INI reader cannot
     // tell an empty value from a missing one.
     const QString stored = value.isEmpty() ? QStringLiteral("%0000") : escapa(value, false);
@@ -161,15 +149,13 @@ bool clsRegistryAccess::KeyExists(const QString& path) const {
 
 int clsRegistryAccess::CreateKey(const QString& path) {
     const Caminho c = Separa(path);
-    if (c.raiz.isEmpty())
-        return 0;
+    if (c.raiz.isEmpty()) return 0;
     // Every key above it comes into being too.
     const QStringList parts = c.subchave.split(u'\\');
     QString sub;
     for (qsizetype i = 0; i < parts.size(); ++i) {
         sub += (i ? QStringLiteral("\\") : QString()) + parts[i];
-        if (!criaSecao(file_, secao({c.raiz, sub})))
-            return 0;
+        if (!criaSecao(file_, secao({c.raiz, sub}))) return 0;
     }
     return 1;
 }

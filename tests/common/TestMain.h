@@ -10,8 +10,8 @@
 using TestFactory = std::function<std::unique_ptr<QObject>()>;
 std::vector<TestFactory>& testRegistry();
 
-#define LUMORA_TEST(Class)                                                                        \
-    static const bool lumoraRegistered##Class = [] {                                              \
-        testRegistry().push_back([] { return std::unique_ptr<QObject>(new Class); });             \
-        return true;                                                                              \
+#define LUMORA_TEST(Class)                                                                         \
+    static const bool lumoraRegistered##Class = [] {                                               \
+        testRegistry().push_back([] { return std::unique_ptr<QObject>(new Class); });              \
+        return true;                                                                               \
     }()

@@ -37,17 +37,16 @@ void TestCli::commands_data() {
     QTest::newRow("passage") << QStringList{"--home", mini, "passage", "Ps.23:2-3"} << 0
                              << QByteArray("Psalms 23:2-3\r\n\r\n2 He restores my soul.\r\n"
                                            "3 I will fear no harm.");
-    QTest::newRow("passage not found") << QStringList{"--home", mini, "passage", "Ps.23:7"} << 1
-                                       << QByteArray();
-    QTest::newRow("title") << QStringList{"title", "2Sa.3:1"} << 0
-                           << QByteArray("II Samuel 3:1\n");
+    QTest::newRow("passage not found")
+        << QStringList{"--home", mini, "passage", "Ps.23:7"} << 1 << QByteArray();
+    QTest::newRow("title") << QStringList{"title", "2Sa.3:1"} << 0 << QByteArray("II Samuel 3:1\n");
     QTest::newRow("title unknown") << QStringList{"title", "Xy.3"} << 1 << QByteArray("\n");
     QTest::newRow("verse") << QStringList{"--home", mini, "verse", "Psalms 23:2"} << 0
                            << QByteArray("He restores my soul.\n");
     QTest::newRow("book") << QStringList{"book", "mt"} << 0 << QByteArray("40\n");
     QTest::newRow("book unknown") << QStringList{"book", "Matt"} << 1 << QByteArray("0\n");
-    QTest::newRow("non-ASCII reference") << QStringList{"--home", mini, "passage", "Sl.23:1ç"}
-                                         << 1 << QByteArray();
+    QTest::newRow("non-ASCII reference")
+        << QStringList{"--home", mini, "passage", "Sl.23:1ç"} << 1 << QByteArray();
 }
 
 void TestCli::commands() {
@@ -76,8 +75,8 @@ void TestCli::usageErrors() {
     QVERIFY(version.out.startsWith("lumora-cli 1."));
 
     // hints on the fixture: the table, with the books it lacks marked -1.
-    Run hints = cli({QStringLiteral("--home"), fixturePath(QStringLiteral("mini")),
-                     QStringLiteral("hints")});
+    Run hints = cli(
+        {QStringLiteral("--home"), fixturePath(QStringLiteral("mini")), QStringLiteral("hints")});
     QCOMPARE(hints.code, 0);
     QVERIFY(hints.out.startsWith("[init]\r\ncase 1: r = 0'Genesis\r\ncase 2: r = -1'Exodus\r\n"));
 }

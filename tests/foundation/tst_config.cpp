@@ -44,15 +44,33 @@ void TestConfig::leConfig_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "skin" << "TipoNew" << "5";
-    QTest::newRow("case of section and key ignored") << "SKIN" << "tiponew" << "5";
-    QTest::newRow("spaces around") << "Self" << "Register" << "S";
-    QTest::newRow("quotes stripped") << "Self" << "Name" << "a b";
-    QTest::newRow("empty value gives default") << "Self" << "Empty" << "def";
-    QTest::newRow("missing key") << "skin" << "Other" << "def";
-    QTest::newRow("missing section") << "none" << "TipoNew" << "def";
-    QTest::newRow("first of two keys") << "system" << "aviso" << "1";
-    QTest::newRow("key of a later section not seen") << "skin" << "Register" << "def";
+    QTest::newRow("plain") << "skin"
+                           << "TipoNew"
+                           << "5";
+    QTest::newRow("case of section and key ignored") << "SKIN"
+                                                     << "tiponew"
+                                                     << "5";
+    QTest::newRow("spaces around") << "Self"
+                                   << "Register"
+                                   << "S";
+    QTest::newRow("quotes stripped") << "Self"
+                                     << "Name"
+                                     << "a b";
+    QTest::newRow("empty value gives default") << "Self"
+                                               << "Empty"
+                                               << "def";
+    QTest::newRow("missing key") << "skin"
+                                 << "Other"
+                                 << "def";
+    QTest::newRow("missing section") << "none"
+                                     << "TipoNew"
+                                     << "def";
+    QTest::newRow("first of two keys") << "system"
+                                       << "aviso"
+                                       << "1";
+    QTest::newRow("key of a later section not seen") << "skin"
+                                                     << "Register"
+                                                     << "def";
 }
 
 void TestConfig::leConfig() {
@@ -78,7 +96,8 @@ void TestConfig::escreveConfigKeepsOtherLines() {
                           file));
     QCOMPARE(readFile(file), QByteArray("; keep me\r\n[skin]\r\ntiponew=3\r\n\r\n[Self]\r\n"
                                         "Other=x\r\nRegister=S\r\n\r\n[system]\r\naviso=1\r\n"));
-    QCOMPARE(LeConfig(QStringLiteral("skin"), QStringLiteral("TipoNew"), file), QStringLiteral("3"));
+    QCOMPARE(LeConfig(QStringLiteral("skin"), QStringLiteral("TipoNew"), file),
+             QStringLiteral("3"));
 }
 
 void TestConfig::escreveConfigNewFileAndFolder() {
@@ -106,9 +125,10 @@ void TestConfig::corruptFileGivesDefaults() {
     // Writing into it keeps the junk and adds a readable value.
     QVERIFY(EscreveConfig(QStringLiteral("skin"), QStringLiteral("TipoNew"), QStringLiteral("7"),
                           file));
-    QCOMPARE(LeConfig(QStringLiteral("skin"), QStringLiteral("TipoNew"), file), QStringLiteral("7"));
-    QCOMPARE(LeConfig(QStringLiteral("x"), QStringLiteral("y"), dir.filePath(QStringLiteral("none")),
-                      QStringLiteral("d")),
+    QCOMPARE(LeConfig(QStringLiteral("skin"), QStringLiteral("TipoNew"), file),
+             QStringLiteral("7"));
+    QCOMPARE(LeConfig(QStringLiteral("x"), QStringLiteral("y"),
+                      dir.filePath(QStringLiteral("none")), QStringLiteral("d")),
              QStringLiteral("d"));
 }
 
@@ -117,15 +137,24 @@ void TestConfig::pegaCampo_data() {
     QTest::addColumn<QString>("delimiter");
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("field");
-    QTest::newRow("middle") << "a:b:c" << ":" << 2 << "b";
-    QTest::newRow("leading and trailing delimiters") << ":a:b:" << ":" << 1 << "a";
-    QTest::newRow("past the last") << "a:b" << ":" << 3 << "";
-    QTest::newRow("last") << "a:b" << ":" << 2 << "b";
-    QTest::newRow("long delimiter") << "1.2!*!http://x/y.exe" << "!*!" << 2 << "http://x/y.exe";
-    QTest::newRow("empty field") << "a::c" << ":" << 2 << "";
-    QTest::newRow("no delimiter in text") << "abc" << ":" << 1 << "abc";
-    QTest::newRow("empty text") << "" << ":" << 1 << "";
-    QTest::newRow("zero") << "a:b" << ":" << 0 << "";
+    QTest::newRow("middle") << "a:b:c"
+                            << ":" << 2 << "b";
+    QTest::newRow("leading and trailing delimiters") << ":a:b:"
+                                                     << ":" << 1 << "a";
+    QTest::newRow("past the last") << "a:b"
+                                   << ":" << 3 << "";
+    QTest::newRow("last") << "a:b"
+                          << ":" << 2 << "b";
+    QTest::newRow("long delimiter") << "1.2!*!http://x/y.exe"
+                                    << "!*!" << 2 << "http://x/y.exe";
+    QTest::newRow("empty field") << "a::c"
+                                 << ":" << 2 << "";
+    QTest::newRow("no delimiter in text") << "abc"
+                                          << ":" << 1 << "abc";
+    QTest::newRow("empty text") << ""
+                                << ":" << 1 << "";
+    QTest::newRow("zero") << "a:b"
+                          << ":" << 0 << "";
 }
 
 void TestConfig::pegaCampo() {

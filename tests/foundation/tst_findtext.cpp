@@ -36,8 +36,8 @@ void TestFindText::find_data() {
     QTest::newRow("negative start") << t << "love" << -1 << -1 << 0 << -1;
     QTest::newRow("empty needle") << t << "" << 0 << -1 << 0 << -1;
     QTest::newRow("non-ASCII case folded") << QString("Él és ÉL") << "él" << 1 << -1 << 0 << 6;
-    QTest::newRow("non-ASCII letter is a word char") << QString("cafés café") << "café" << 0 << -1
-                                                     << 2 << 6;
+    QTest::newRow("non-ASCII letter is a word char")
+        << QString("cafés café") << "café" << 0 << -1 << 2 << 6;
     QTest::newRow("digits as whole word") << QString("10 1 1x") << "1" << 0 << -1 << 2 << 3;
     QTest::newRow("marker needle") << QString("x\r\n>Psalms [119]\r\n>Psalms [11]\r\n")
                                    << ">psalms [11]" << 0 << -1 << 2 << 18;

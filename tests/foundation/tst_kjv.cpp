@@ -92,26 +92,38 @@ void TestKjv::passages_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::newRow("Mt.5:14-16")
-        << "Mt.5:14-16" << "Matthew 5:14-16\r\n\r\n14 Ye are the light of the world."
+        << "Mt.5:14-16"
+        << "Matthew 5:14-16\r\n\r\n14 Ye are the light of the world."
         << "\r\n16 Let your light so shine before men, that they may see your good works, and "
            "glorify your Father which is in heaven.";
-    QTest::newRow("Ps.139") << "Ps.139" << "Psalms 139\r\n\r\n1 O LORD, thou hast searched me"
+    QTest::newRow("Ps.139") << "Ps.139"
+                            << "Psalms 139\r\n\r\n1 O LORD, thou hast searched me"
                             << "\r\n24 And see if there be any wicked way in me, and lead me in "
                                "the way everlasting.\r\n";
-    QTest::newRow("Isa.53:3a5") << "Isa.53:3a5" << "Isaiah 53:3a5\r\n\r\n3 He is despised"
+    QTest::newRow("Isa.53:3a5") << "Isa.53:3a5"
+                                << "Isaiah 53:3a5\r\n\r\n3 He is despised"
                                 << "and with his stripes we are healed.";
-    QTest::newRow("Jn.3:16") << "Jn.3:16" << "John 3:16\r\n\r\n16 For God so loved the world"
+    QTest::newRow("Jn.3:16") << "Jn.3:16"
+                             << "John 3:16\r\n\r\n16 For God so loved the world"
                              << "everlasting life.\r";
-    QTest::newRow("Mt.5:3e10") << "Mt.5:3e10" << "Matthew 5:3/10\r\n3 Blessed are the poor"
+    QTest::newRow("Mt.5:3e10") << "Mt.5:3e10"
+                               << "Matthew 5:3/10\r\n3 Blessed are the poor"
                                << "for theirs is the kingdom of heaven.";
-    QTest::newRow("Rev.22:21") << "Rev.22:21" << "Revelation 22:21\r\n\r\n21 The grace of our"
+    QTest::newRow("Rev.22:21") << "Rev.22:21"
+                               << "Revelation 22:21\r\n\r\n21 The grace of our"
                                << "Amen.\r";
-    QTest::newRow("Mal.4") << "Mal.4" << "Malachi 4\r\n\r\n1 For, behold, the day cometh"
+    QTest::newRow("Mal.4") << "Mal.4"
+                           << "Malachi 4\r\n\r\n1 For, behold, the day cometh"
                            << "lest I come and smite the earth with a curse.\r\n";
-    QTest::newRow("Ac.1:1") << "Ac.1:1" << "The Acts of the Apostles 1:1\r\n\r\n1 The former"
+    QTest::newRow("Ac.1:1") << "Ac.1:1"
+                            << "The Acts of the Apostles 1:1\r\n\r\n1 The former"
                             << "\r";
-    QTest::newRow("Ps.23:7") << "Ps.23:7" << "" << "";
-    QTest::newRow("Ps.117:6") << "Ps.117:6" << "" << "";
+    QTest::newRow("Ps.23:7") << "Ps.23:7"
+                             << ""
+                             << "";
+    QTest::newRow("Ps.117:6") << "Ps.117:6"
+                              << ""
+                              << "";
 }
 
 void TestKjv::passages() {

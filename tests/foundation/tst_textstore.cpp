@@ -72,7 +72,8 @@ void TestTextStore::hintsFromLoadedText() {
 
 void TestTextStore::hintsPastFiveThousand() {
     FrmBib bib;
-    const QString padding = QStringLiteral(">Genesis [1]\r\n1 ") + QString(6000, u'x') + QStringLiteral("\r\n");
+    const QString padding =
+        QStringLiteral(">Genesis [1]\r\n1 ") + QString(6000, u'x') + QStringLiteral("\r\n");
     bib.defineTextos(padding + QStringLiteral(">Exodus [1]\r\n1 y\r\n>\r\n"), {});
     QCOMPARE(bib.inicio(2), padding.size() - 5000);
     QVERIFY(bib.capitulo(2, 1).valido());
@@ -136,7 +137,8 @@ void TestTextStore::hintTableFile() {
     FrmBib bib;
     bib.carrega(fixturePath(QStringLiteral("mini")));
     const QString table = TabelaInicios(bib);
-    QVERIFY(table.startsWith(QStringLiteral("[init]\r\ncase 1: r = 0'Genesis\r\ncase 2: r = -1'Exodus\r\n")));
+    QVERIFY(table.startsWith(
+        QStringLiteral("[init]\r\ncase 1: r = 0'Genesis\r\ncase 2: r = -1'Exodus\r\n")));
     QVERIFY(table.contains(QStringLiteral("\r\ncase 19: r = %1'Psalms\r\n").arg(bib.inicio(19))));
     QVERIFY(table.endsWith(QStringLiteral("case 66: r = %1'Revelation\r\n").arg(bib.inicio(66))));
     QCOMPARE(table.count(u'\n'), 67);

@@ -8,11 +8,11 @@
 
 namespace {
 
-const QString mt5_14_16 = QStringLiteral(
-    "Matthew 5:14-16\r\n\r\n"
-    "14 Ye are the light of the world. A city set on a hill cannot be hid.\r\n"
-    "15 Neither do men light a candle, and put it under a bushel.\r\n"
-    "16 Let your light so shine before men.");
+const QString mt5_14_16 =
+    QStringLiteral("Matthew 5:14-16\r\n\r\n"
+                   "14 Ye are the light of the world. A city set on a hill cannot be hid.\r\n"
+                   "15 Neither do men light a candle, and put it under a bushel.\r\n"
+                   "16 Let your light so shine before men.");
 
 } // namespace
 
@@ -79,23 +79,33 @@ void TestTrecho::extraiTrecho_data() {
            "2 But unto you shall the sun of righteousness arise.\r\n"
            "3 Remember the law of Moses my servant.\r\n";
     QTest::newRow("Ps 11 is not Ps 119")
-        << "Ps.11:1" << "Psalms 11:1\r\n\r\n1 In the high place I put my trust.\r";
+        << "Ps.11:1"
+        << "Psalms 11:1\r\n\r\n1 In the high place I put my trust.\r";
     // Verse numbers are the numbers that start the chapter's verse lines.
-    QTest::newRow("verse the chapter lacks") << "Ps.23:7" << "";
-    QTest::newRow("number inside a verse is no verse") << "Mt.6:7" << "";
+    QTest::newRow("verse the chapter lacks") << "Ps.23:7"
+                                             << "";
+    QTest::newRow("number inside a verse is no verse") << "Mt.6:7"
+                                                       << "";
     QTest::newRow("range past the chapter's end")
         << "Ps.23:5-9"
         << "Psalms 23:5-9\r\n\r\n5 A table is prepared before me.\r\n"
            "6 Goodness shall follow me all my days.";
-    QTest::newRow("range backwards") << "Mt.5:9-1" << "";
-    QTest::newRow("second verse before the first") << "Mt.5:10/3" << "";
-    QTest::newRow("same verse as range")
-        << "Ps.23:2-2" << "Psalms 23:2-2\r\n\r\n2 He restores my soul.";
-    QTest::newRow("missing chapter") << "Mt.999:1" << "";
-    QTest::newRow("book not in the text") << "Ex.1:1" << "";
-    QTest::newRow("unknown abbreviation") << "Xy.1:1" << "";
-    QTest::newRow("long abbreviation") << "Matt.5:14" << "";
-    QTest::newRow("no point") << "Mt 5:14" << "";
+    QTest::newRow("range backwards") << "Mt.5:9-1"
+                                     << "";
+    QTest::newRow("second verse before the first") << "Mt.5:10/3"
+                                                   << "";
+    QTest::newRow("same verse as range") << "Ps.23:2-2"
+                                         << "Psalms 23:2-2\r\n\r\n2 He restores my soul.";
+    QTest::newRow("missing chapter") << "Mt.999:1"
+                                     << "";
+    QTest::newRow("book not in the text") << "Ex.1:1"
+                                          << "";
+    QTest::newRow("unknown abbreviation") << "Xy.1:1"
+                                          << "";
+    QTest::newRow("long abbreviation") << "Matt.5:14"
+                                       << "";
+    QTest::newRow("no point") << "Mt 5:14"
+                              << "";
 }
 
 void TestTrecho::extraiTrecho() {
@@ -107,9 +117,12 @@ void TestTrecho::extraiTrecho() {
 void TestTrecho::normalisedReference_data() {
     QTest::addColumn<QString>("ref");
     QTest::addColumn<QString>("normalised");
-    QTest::newRow("trimmed, point dropped") << " Mt.5:14-16. " << "Mt.5:14-16";
-    QTest::newRow("e turned into /") << "mt.5:3e10" << "mt.5:3/10";
-    QTest::newRow("unknown book still trimmed") << " Xy.1:1 " << "Xy.1:1";
+    QTest::newRow("trimmed, point dropped") << " Mt.5:14-16. "
+                                            << "Mt.5:14-16";
+    QTest::newRow("e turned into /") << "mt.5:3e10"
+                                     << "mt.5:3/10";
+    QTest::newRow("unknown book still trimmed") << " Xy.1:1 "
+                                                << "Xy.1:1";
 }
 
 void TestTrecho::normalisedReference() {
@@ -130,8 +143,9 @@ void TestTrecho::lastChapterWithoutEndMarker() {
     // Without an end marker the chapter runs to the end of the pane.
     QCOMPARE(ExtraiTrecho(whole, noEnd), expected);
     QString verse = QStringLiteral("Rev.22:3");
-    QCOMPARE(ExtraiTrecho(verse, noEnd),
-             QStringLiteral("Revelation 22:3\r\n\r\n3 The grace of our Lord be with you all. Amen.\r"));
+    QCOMPARE(
+        ExtraiTrecho(verse, noEnd),
+        QStringLiteral("Revelation 22:3\r\n\r\n3 The grace of our Lord be with you all. Amen.\r"));
 
     // A marker with no verses after it and no line end.
     FrmBib cut;
@@ -150,15 +164,32 @@ void TestTrecho::lastChapterWithoutEndMarker() {
 
 void TestTrecho::hostileReferences() {
     const QStringList refs = {
-        QString(), QStringLiteral("."), QStringLiteral("Mt."), QStringLiteral("Mt.:"),
-        QStringLiteral("Mt.5:"), QStringLiteral("Mt.5:14-"), QStringLiteral("Mt.5:14/"),
-        QStringLiteral("Mt.5:14x"), QStringLiteral("Mt.5::14"), QStringLiteral("Mt.-5:1"),
-        QStringLiteral("Mt.5:\x01\x02"), QStringLiteral("Mt.\u0665:1"),
-        QStringLiteral("Mt.\uFF15:1"), QStringLiteral("Mt.5:1\u00E9"), QStringLiteral("..."),
-        QStringLiteral(":"), QStringLiteral("e"), QStringLiteral("Mt.e"), QStringLiteral("Mt.5e"),
-        QStringLiteral("Mt.5:3e"), QStringLiteral("Mt.5:3a"), QStringLiteral("Mt.5:3-999999"),
-        QStringLiteral("Mt.") + QString(100000, u'9'), QString(100000, u'.'),
-        QStringLiteral("Mt.5:") + QString(50000, u'1'), QString(1000, QChar(0xD800)),
+        QString(),
+        QStringLiteral("."),
+        QStringLiteral("Mt."),
+        QStringLiteral("Mt.:"),
+        QStringLiteral("Mt.5:"),
+        QStringLiteral("Mt.5:14-"),
+        QStringLiteral("Mt.5:14/"),
+        QStringLiteral("Mt.5:14x"),
+        QStringLiteral("Mt.5::14"),
+        QStringLiteral("Mt.-5:1"),
+        QStringLiteral("Mt.5:\x01\x02"),
+        QStringLiteral("Mt.\u0665:1"),
+        QStringLiteral("Mt.\uFF15:1"),
+        QStringLiteral("Mt.5:1\u00E9"),
+        QStringLiteral("..."),
+        QStringLiteral(":"),
+        QStringLiteral("e"),
+        QStringLiteral("Mt.e"),
+        QStringLiteral("Mt.5e"),
+        QStringLiteral("Mt.5:3e"),
+        QStringLiteral("Mt.5:3a"),
+        QStringLiteral("Mt.5:3-999999"),
+        QStringLiteral("Mt.") + QString(100000, u'9'),
+        QString(100000, u'.'),
+        QStringLiteral("Mt.5:") + QString(50000, u'1'),
+        QString(1000, QChar(0xD800)),
     };
     for (const QString& original : refs) {
         QString ref = original;
@@ -172,7 +203,8 @@ void TestTrecho::hostileReferences() {
     }
     // A range end far past the chapter stops at its last verse.
     QString far = QStringLiteral("Mt.5:15-999");
-    QVERIFY(ExtraiTrecho(far, bib_).endsWith(QStringLiteral("16 Let your light so shine before men.")));
+    QVERIFY(
+        ExtraiTrecho(far, bib_).endsWith(QStringLiteral("16 Let your light so shine before men.")));
 }
 
 void TestTrecho::tituloTrecho() {
@@ -207,13 +239,24 @@ void TestTrecho::separaReferencia_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("trimmed");
-    QTest::newRow("Psalms") << "Psalms 1:1" << "Psalms,1,1,O" << "Psalms 1:1";
-    QTest::newRow("name with a space") << "I Samuel 2:3" << "I Samuel,2,3,O" << "I Samuel 2:3";
-    QTest::newRow("New Testament, trimmed") << "  Matthew 5:14 " << "Matthew,5,14,N"
+    QTest::newRow("Psalms") << "Psalms 1:1"
+                            << "Psalms,1,1,O"
+                            << "Psalms 1:1";
+    QTest::newRow("name with a space") << "I Samuel 2:3"
+                                       << "I Samuel,2,3,O"
+                                       << "I Samuel 2:3";
+    QTest::newRow("New Testament, trimmed") << "  Matthew 5:14 "
+                                            << "Matthew,5,14,N"
                                             << "Matthew 5:14";
-    QTest::newRow("case ignored") << "psalms 119:105" << "psalms,119,105,O" << "psalms 119:105";
-    QTest::newRow("other language") << "Salmos 1:1" << "" << "Salmos 1:1";
-    QTest::newRow("no space") << "Psalms1:1" << "" << "Psalms1:1";
+    QTest::newRow("case ignored") << "psalms 119:105"
+                                  << "psalms,119,105,O"
+                                  << "psalms 119:105";
+    QTest::newRow("other language") << "Salmos 1:1"
+                                    << ""
+                                    << "Salmos 1:1";
+    QTest::newRow("no space") << "Psalms1:1"
+                              << ""
+                              << "Psalms1:1";
 }
 
 void TestTrecho::separaReferencia() {
@@ -228,17 +271,26 @@ void TestTrecho::pegaVerso_data() {
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("verse");
     QTest::newRow("Psalms 1:1")
-        << "Psalms,1,1,O" << "Blessed is the man that walketh not in the counsel of the ungodly.";
-    QTest::newRow("OLD, lower case") << "psalms,23,2,old" << "He restores my soul.";
-    QTest::newRow("testament with spaces") << "Matthew,5,5, N " << "Blessed are the meek.";
+        << "Psalms,1,1,O"
+        << "Blessed is the man that walketh not in the counsel of the ungodly.";
+    QTest::newRow("OLD, lower case") << "psalms,23,2,old"
+                                     << "He restores my soul.";
+    QTest::newRow("testament with spaces") << "Matthew,5,5, N "
+                                           << "Blessed are the meek.";
     QTest::newRow("last verse of the pane") << "Revelation,22,3,NEW"
                                             << "The grace of our Lord be with you all. Amen.";
-    QTest::newRow("three fields") << "Psalms,1,1" << "";
-    QTest::newRow("verse the chapter lacks") << "Psalms,23,7,O" << "";
-    QTest::newRow("number inside a verse") << "Matthew,6,7,N" << "";
-    QTest::newRow("unknown testament") << "Psalms,1,1,X" << "";
-    QTest::newRow("wrong testament") << "Psalms,1,1,N" << "";
-    QTest::newRow("not a number") << "Psalms,one,1,O" << "";
+    QTest::newRow("three fields") << "Psalms,1,1"
+                                  << "";
+    QTest::newRow("verse the chapter lacks") << "Psalms,23,7,O"
+                                             << "";
+    QTest::newRow("number inside a verse") << "Matthew,6,7,N"
+                                           << "";
+    QTest::newRow("unknown testament") << "Psalms,1,1,X"
+                                       << "";
+    QTest::newRow("wrong testament") << "Psalms,1,1,N"
+                                     << "";
+    QTest::newRow("not a number") << "Psalms,one,1,O"
+                                  << "";
 }
 
 void TestTrecho::pegaVerso() {

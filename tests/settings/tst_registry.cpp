@@ -34,15 +34,30 @@ void TestRegistry::separa_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("sub");
-    QTest::newRow("short") << "HKLM\\Software\\X" << "HKLM" << "Software\\X";
-    QTest::newRow("long") << "HKEY_LOCAL_MACHINE\\Software\\X" << "HKLM" << "Software\\X";
-    QTest::newRow("current user") << "HKEY_CURRENT_USER\\A" << "HKCU" << "A";
-    QTest::newRow("lower case root") << "hkcu\\A" << "HKCU" << "A";
+    QTest::newRow("short") << "HKLM\\Software\\X"
+                           << "HKLM"
+                           << "Software\\X";
+    QTest::newRow("long") << "HKEY_LOCAL_MACHINE\\Software\\X"
+                          << "HKLM"
+                          << "Software\\X";
+    QTest::newRow("current user") << "HKEY_CURRENT_USER\\A"
+                                  << "HKCU"
+                                  << "A";
+    QTest::newRow("lower case root") << "hkcu\\A"
+                                     << "HKCU"
+                                     << "A";
     QTest::newRow("trailing backslash kept") << "HKLM\\Software\\Kestrin\\"
-                                             << "HKLM" << "Software\\Kestrin\\";
-    QTest::newRow("root only") << "HKEY_USERS" << "HKUS" << "";
-    QTest::newRow("unknown root") << "HKXX\\A" << "" << "A";
-    QTest::newRow("empty") << "" << "" << "";
+                                             << "HKLM"
+                                             << "Software\\Kestrin\\";
+    QTest::newRow("root only") << "HKEY_USERS"
+                               << "HKUS"
+                               << "";
+    QTest::newRow("unknown root") << "HKXX\\A"
+                                  << ""
+                                  << "A";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void TestRegistry::separa() {
@@ -78,9 +93,9 @@ void TestRegistry::longAndShortRoots() {
 
 void TestRegistry::defaults() {
     clsRegistryAccess reg(file_);
-    QCOMPARE(reg.ReadString(QStringLiteral("HKCU\\No\\Such"), QStringLiteral("x"),
-                            QStringLiteral("d")),
-             QStringLiteral("d"));
+    QCOMPARE(
+        reg.ReadString(QStringLiteral("HKCU\\No\\Such"), QStringLiteral("x"), QStringLiteral("d")),
+        QStringLiteral("d"));
     QVERIFY(reg.CreateKey(QStringLiteral("HKCU\\Yes")));
     QCOMPARE(reg.ReadString(QStringLiteral("HKCU\\Yes"), QStringLiteral("x"), QStringLiteral("d")),
              QStringLiteral("d"));
@@ -115,13 +130,20 @@ void TestRegistry::emptyStringStoredAsEmpty() {
 void TestRegistry::valuesRoundTrip_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
-    QTest::newRow("spaces") << "name" << "  padded  ";
-    QTest::newRow("line breaks") << "multi" << "one\r\ntwo\nthree";
-    QTest::newRow("quotes") << "q" << "\"quoted\"";
-    QTest::newRow("percent") << "p" << "100% %0041";
-    QTest::newRow("name with =") << "a=b" << "v";
-    QTest::newRow("name with brackets") << "[x]" << "v";
-    QTest::newRow("non-ASCII") << "Promessas" << "Não exibir — ✓";
+    QTest::newRow("spaces") << "name"
+                            << "  padded  ";
+    QTest::newRow("line breaks") << "multi"
+                                 << "one\r\ntwo\nthree";
+    QTest::newRow("quotes") << "q"
+                            << "\"quoted\"";
+    QTest::newRow("percent") << "p"
+                             << "100% %0041";
+    QTest::newRow("name with =") << "a=b"
+                                 << "v";
+    QTest::newRow("name with brackets") << "[x]"
+                                        << "v";
+    QTest::newRow("non-ASCII") << "Promessas"
+                               << "Não exibir — ✓";
     QTest::newRow("long") << "long" << QString(5000, u'z');
 }
 
