@@ -1,0 +1,644 @@
+#include "RichText.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringView>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Windows-1252 bytes 0x80-0x9F; the five bytes the code page leaves undefined
+// decode as the C1 control of the same number, as Windows does.
+constexpr std::array<char16_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+int toCp1252(char16_t u) {
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
+    for (int i = 0; i < int(kCp1252High.size()); ++i)
+        if (kCp1252High[i] == u && u > 0xFF) return 0x80 + i;
+    return -1;
+}
+
+const char kHex[] = "0123456789abcdef";
+
+void appendNumber(QByteArray& out, const char* word, qint64 n) {
+    out += word;
+    out += QByteArray::number(n);
+}
+
+void appendText(QByteArray& out, QStringView text) {
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+        const char16_t u = text[i].unicode();
+        switch (u) {
+        case u'\\':
+        case u'{':
+        case u'}':
+            out += '\\';
+            out += char(u);
+            break;
+        case u'\t':
+            out += "\\tab ";
+            break;
+        case u'\r':
+            if (i + 1 < n && text[i + 1] == u'\n') ++i;
+            [[fallthrough]];
+        case u'\n':
+        case 0x2028:
+        case 0x2029:
+            out += "\\line ";
+            break;
+        default:
+            // Other controls and the placeholders of embedded objects carry no text.
+            if (u < 0x20 || u == 0xFFFC) break;
+            if (u < 0x80) {
+                out += char(u);
+            } else if (const int b = toCp1252(u); b >= 0) {
+                out += "\\'";
+                out += kHex[b >> 4];
+                out += kHex[b & 15];
+            } else {
+                appendNumber(out, "\\u", qint16(u));
+                out += '?';
+            }
+        }
+    }
+}
+
+QString withoutLoneSurrogates(const QString& s) {
+    QString out = s;
+    for (qsizetype i = 0, n = out.size(); i < n; ++i) {
+        const QChar c = out[i];
+        if (c.isHighSurrogate() && i + 1 < n && out[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            out[i] = QChar::ReplacementCharacter;
+    }
+    return out;
+}
+
+enum class Dest { Text, Skip, FontTable, ColorTable };
+
+struct CharState {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int font = -1;  // -1: the document's default font
+    int color = -1; // index into the colour table; -1: none chosen
+    int halfPoints = 0;
+
+    bool operator==(const CharState&) const = default;
+};
+
+struct ParaState {
+    int left = 0;
+    int right = 0;
+    int first = 0;
+    RichAlign align = RichAlign::Left;
+};
+
+struct GroupState {
+    CharState chr;
+    ParaState para;
+    int uc = 1;
+    Dest dest = Dest::Text;
+    bool starred = false;
+};
+
+// Groups a word processor has no business showing as text. Groups introduced
+// with \* are skipped as well, whatever their name.
+constexpr char kSkippedDestinations[] =
+    "stylesheet info pict header headerl headerr headerf footer footerl footerr footerf footnote "
+    "object themedata datastore xmlnstbl listtable listoverridetable rsidtbl generator "
+    "latentstyles filetbl revtbl nonshppict shp pn fldinst annotation atnid atnauthor xe tc "
+    "ftnsep ftnsepc aftnsep aftnsepc template colorschememapping pgdsctbl bkmkstart bkmkend txe "
+    "userprops mmathPr defchp defpap wgrffmtfilter fchars lchars";
+
+bool isSkippedDestination(QByteArrayView word) {
+    static const QSet<QByteArrayView> names = [] {
+        QSet<QByteArrayView> set;
+        const QByteArrayView all(kSkippedDestinations);
+        for (qsizetype start = 0; start < all.size();) {
+            qsizetype end = all.indexOf(' ', start);
+            if (end < 0) end = all.size();
+            set.insert(all.sliced(start, end - start));
+            start = end + 1;
+        }
+        return set;
+    }();
+    return names.contains(word);
+}
+
+class RtfReader {
+public:
+    explicit RtfReader(const QByteArray& rtf)
+        : m_p(rtf.constData()), m_end(rtf.constData() + rtf.size()) {}
+
+    RichDoc read() {
+        while (m_p < m_end && !m_finished) {
+            switch (*m_p) {
+            case '{':
+                ++m_p;
+                openGroup();
+                break;
+            case '}':
+                ++m_p;
+                closeGroup();
+                break;
+            case '\\':
+                ++m_p;
+                escape();
+                break;
+            case '\r':
+            case '\n':
+                ++m_p;
+                break;
+            default:
+                plainBytes();
+            }
+        }
+        finishFontEntry();
+        if (!m_para.runs.isEmpty()) endParagraph();
+        for (RichParagraph& para : m_doc.paragraphs)
+            for (RichRun& run : para.runs)
+                run.text = withoutLoneSurrogates(run.text);
+        m_doc.normalize();
+        return m_doc;
+    }
+
+private:
+    // Deeper nesting than this is not a document; extra levels are counted, not stored.
+    static constexpr qsizetype kMaxDepth = 4096;
+
+    void openGroup() {
+        m_ucSkip = 0;
+        if (m_stack.size() >= kMaxDepth) {
+            ++m_overflow;
+            return;
+        }
+        m_stack.append(m_state);
+        m_state.starred = false;
+    }
+
+    void closeGroup() {
+        m_ucSkip = 0;
+        if (m_overflow > 0) {
+            --m_overflow;
+            return;
+        }
+        if (m_stack.isEmpty()) return;
+        if (m_state.dest == Dest::FontTable) finishFontEntry();
+        // The last paragraph, often without a \par, keeps the settings it had
+        // inside the document's group.
+        if (m_stack.size() == 1 && !m_para.runs.isEmpty()) endParagraph();
+        m_state = m_stack.takeLast();
+        if (m_stack.isEmpty()) m_finished = true;
+    }
+
+    void plainBytes() {
+        const char* start = m_p;
+        while (m_p < m_end && *m_p != '{' && *m_p != '}' && *m_p != '\\' && *m_p != '\r' &&
+               *m_p != '\n')
+            ++m_p;
+        const qsizetype skipped = std::min<qsizetype>(m_ucSkip, m_p - start);
+        m_ucSkip -= int(skipped);
+        start += skipped;
+        if (start == m_p || m_state.dest == Dest::Skip) return;
+
+        QString text;
+        text.reserve(m_p - start);
+        for (const char* q = start; q < m_p; ++q) {
+            const char16_t c = decodeByte(uchar(*q));
+            if (c == u';' && m_state.dest != Dest::Text) {
+                emitText(text);
+                text.clear();
+                endTableEntry();
+            } else if (c >= 0x20 || c == u'\t') {
+                text += QChar(c);
+            }
+        }
+        emitText(text);
+    }
+
+    void escape() {
+        if (m_p >= m_end) return;
+        const char c = *m_p;
+        if (isLetter(c)) {
+            controlWord();
+        } else if (c == '\'') {
+            ++m_p;
+            int value = 0;
+            int digits = 0;
+            while (digits < 2 && m_p < m_end && hexValue(*m_p) >= 0) {
+                value = value * 16 + hexValue(*m_p++);
+                ++digits;
+            }
+            if (consumeSkip() || digits == 0) return;
+            emitChar(decodeByte(uchar(value)));
+        } else {
+            ++m_p;
+            if (consumeSkip()) return;
+            symbol(c);
+        }
+    }
+
+    void controlWord() {
+        const char* start = m_p;
+        while (m_p < m_end && isLetter(*m_p))
+            ++m_p;
+        const QByteArrayView word(start, std::min<qsizetype>(m_p - start, 32));
+
+        bool hasParam = false;
+        bool negative = false;
+        qint64 param = 0;
+        if (m_p + 1 < m_end && *m_p == '-' && isDigit(m_p[1])) {
+            negative = true;
+            ++m_p;
+        }
+        while (m_p < m_end && isDigit(*m_p)) {
+            if (param < 1'000'000'000) param = param * 10 + (*m_p - '0');
+            hasParam = true;
+            ++m_p;
+        }
+        if (negative) param = -param;
+        if (m_p < m_end && *m_p == ' ') ++m_p;
+
+        if (word == "bin") {
+            // Raw bytes that may hold braces and backslashes of their own.
+            m_p += std::clamp<qint64>(param, 0, m_end - m_p);
+            return;
+        }
+        if (consumeSkip()) return;
+        const int n = int(std::clamp<qint64>(param, -1'000'000, 1'000'000));
+
+        if (m_state.starred || isSkippedDestination(word)) {
+            m_state.starred = false;
+            m_state.dest = Dest::Skip;
+            return;
+        }
+        switch (m_state.dest) {
+        case Dest::Skip:
+            return;
+        case Dest::FontTable:
+            if (word == "f") {
+                finishFontEntry();
+                m_fontEntry = n;
+            } else if (word == "u") {
+                unicode(param);
+            }
+            return;
+        case Dest::ColorTable:
+            if (word == "red")
+                m_rgb = (m_rgb & 0x00FFFF) | (qint64(std::clamp(n, 0, 255)) << 16);
+            else if (word == "green")
+                m_rgb = (m_rgb & 0xFF00FF) | (qint64(std::clamp(n, 0, 255)) << 8);
+            else if (word == "blue")
+                m_rgb = (m_rgb & 0xFFFF00) | qint64(std::clamp(n, 0, 255));
+            else
+                return;
+            m_colorSet = true;
+            return;
+        case Dest::Text:
+            break;
+        }
+        textWord(word, hasParam, n, param);
+    }
+
+    void textWord(QByteArrayView w, bool hasParam, int n, qint64 param) {
+        const bool on = !hasParam || n != 0;
+        CharState& chr = m_state.chr;
+        ParaState& para = m_state.para;
+        if (w == "fonttbl") {
+            m_state.dest = Dest::FontTable;
+        } else if (w == "colortbl") {
+            m_state.dest = Dest::ColorTable;
+            m_rgb = 0;
+            m_colorSet = false;
+        } else if (w == "par" || w == "line" || w == "row") {
+            endParagraph();
+        } else if (w == "pard") {
+            para = ParaState();
+        } else if (w == "plain") {
+            chr = CharState();
+        } else if (w == "b") {
+            chr.bold = on;
+        } else if (w == "i") {
+            chr.italic = on;
+        } else if (w == "ul" || w == "uld" || w == "uldb" || w == "uldash" || w == "ulw" ||
+                   w == "ulth" || w == "ulwave" || w == "uldashd" || w == "uldashdd") {
+            chr.underline = on;
+        } else if (w == "ulnone") {
+            chr.underline = false;
+        } else if (w == "fs") {
+            chr.halfPoints = hasParam ? std::clamp(n, 0, 32767) : 0;
+        } else if (w == "f") {
+            chr.font = hasParam ? n : -1;
+        } else if (w == "cf") {
+            chr.color = hasParam ? n : -1;
+        } else if (w == "li") {
+            para.left = n;
+        } else if (w == "ri") {
+            para.right = n;
+        } else if (w == "fi") {
+            para.first = n;
+        } else if (w == "ql") {
+            para.align = RichAlign::Left;
+        } else if (w == "qc") {
+            para.align = RichAlign::Center;
+        } else if (w == "qr") {
+            para.align = RichAlign::Right;
+        } else if (w == "qj") {
+            para.align = RichAlign::Justify;
+        } else if (w == "u") {
+            unicode(param);
+        } else if (w == "uc") {
+            m_state.uc = std::clamp(n, 0, 16);
+        } else if (w == "ansicpg") {
+            m_cp1252 = n == 1252;
+        } else if (w == "deff") {
+            m_defaultFont = n;
+        } else if (w == "tab" || w == "cell") {
+            emitChar(u'\t');
+        } else if (w == "emdash") {
+            emitChar(0x2014);
+        } else if (w == "endash") {
+            emitChar(0x2013);
+        } else if (w == "lquote") {
+            emitChar(0x2018);
+        } else if (w == "rquote") {
+            emitChar(0x2019);
+        } else if (w == "ldblquote") {
+            emitChar(0x201C);
+        } else if (w == "rdblquote") {
+            emitChar(0x201D);
+        } else if (w == "bullet") {
+            emitChar(0x2022);
+        } else if (w == "emspace") {
+            emitChar(0x2003);
+        } else if (w == "enspace") {
+            emitChar(0x2002);
+        }
+    }
+
+    void symbol(char c) {
+        switch (c) {
+        case '*':
+            m_state.starred = true;
+            break;
+        case '\\':
+        case '{':
+        case '}':
+            emitChar(char16_t(c));
+            break;
+        case '~':
+            emitChar(0x00A0);
+            break;
+        case '_':
+            emitChar(0x2011);
+            break;
+        case '\r':
+        case '\n':
+            if (m_state.dest == Dest::Text) endParagraph();
+            break;
+        default:
+            // \- (optional hyphen) shows nothing unless a line breaks there.
+            break;
+        }
+    }
+
+    void unicode(qint64 value) {
+        if (value < 0) value += 65536;
+        if (value > 0xFFFF && value <= 0x10FFFF) {
+            const char32_t ucs4 = char32_t(value);
+            emitChar(QChar::highSurrogate(ucs4));
+            emitChar(QChar::lowSurrogate(ucs4));
+        } else if (value >= 0 && value <= 0xFFFF) {
+            emitChar(char16_t(value));
+        }
+        m_ucSkip = m_state.uc;
+    }
+
+    bool consumeSkip() {
+        if (m_ucSkip <= 0) return false;
+        --m_ucSkip;
+        return true;
+    }
+
+    void emitChar(char16_t c) {
+        if (c < 0x20 && c != u'\t') return;
+        const QChar ch(c);
+        emitText(QStringView(&ch, 1));
+    }
+
+    void emitText(QStringView text) {
+        if (text.isEmpty()) return;
+        switch (m_state.dest) {
+        case Dest::Text:
+            if (!m_para.runs.isEmpty() && m_runState == m_state.chr) {
+                m_para.runs.last().text += text;
+            } else {
+                m_para.runs.append({text.toString(), resolve(m_state.chr)});
+                m_runState = m_state.chr;
+            }
+            break;
+        case Dest::FontTable:
+            m_fontName += text;
+            break;
+        case Dest::ColorTable:
+        case Dest::Skip:
+            break;
+        }
+    }
+
+    void endTableEntry() {
+        if (m_state.dest == Dest::FontTable) {
+            finishFontEntry();
+        } else if (m_state.dest == Dest::ColorTable) {
+            m_colors.append(m_colorSet ? m_rgb : -1);
+            m_rgb = 0;
+            m_colorSet = false;
+        }
+    }
+
+    void finishFontEntry() {
+        const QString name = m_fontName.trimmed();
+        if (m_fontEntry >= 0 && !name.isEmpty()) m_fonts.insert(m_fontEntry, name);
+        m_fontName.clear();
+        m_fontEntry = -1;
+    }
+
+    void endParagraph() {
+        m_para.leftIndent = m_state.para.left;
+        m_para.rightIndent = m_state.para.right;
+        m_para.firstIndent = m_state.para.first;
+        m_para.align = m_state.para.align;
+        m_doc.paragraphs.append(std::move(m_para));
+        m_para = RichParagraph();
+    }
+
+    RichCharFormat resolve(const CharState& chr) const {
+        RichCharFormat f;
+        f.bold = chr.bold;
+        f.italic = chr.italic;
+        f.underline = chr.underline;
+        f.pointSize = chr.halfPoints / 2.0;
+        if (chr.font >= 0 && chr.font != m_defaultFont) f.fontName = m_fonts.value(chr.font);
+        if (chr.color >= 0 && chr.color < m_colors.size()) f.color = m_colors[chr.color];
+        return f;
+    }
+
+    char16_t decodeByte(uchar b) const {
+        if (b >= 0x80 && b < 0xA0 && m_cp1252) return kCp1252High[b - 0x80];
+        return b;
+    }
+
+    static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+    static int hexValue(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+
+    const char* m_p;
+    const char* m_end;
+    bool m_finished = false;
+
+    GroupState m_state;
+    QList<GroupState> m_stack;
+    int m_overflow = 0;
+    int m_ucSkip = 0;
+
+    bool m_cp1252 = true;
+    int m_defaultFont = 0;
+    QHash<int, QString> m_fonts;
+    int m_fontEntry = -1;
+    QString m_fontName;
+    QList<qint64> m_colors;
+    qint64 m_rgb = 0;
+    bool m_colorSet = false;
+
+    RichDoc m_doc;
+    RichParagraph m_para;
+    CharState m_runState;
+};
+
+} // namespace
+
+QString RichParagraph::text() const {
+    QString out;
+    for (const RichRun& run : runs)
+        out += run.text;
+    return out;
+}
+
+QString RichDoc::plainText() const {
+    QString out;
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0) out += u"\r\n";
+        out += paragraphs[i].text();
+    }
+    return out;
+}
+
+void RichDoc::normalize() {
+    for (RichParagraph& para : paragraphs) {
+        QList<RichRun> merged;
+        for (RichRun& run : para.runs) {
+            if (run.text.isEmpty()) continue;
+            if (!merged.isEmpty() && merged.last().format == run.format)
+                merged.last().text += run.text;
+            else
+                merged.append(std::move(run));
+        }
+        para.runs = std::move(merged);
+    }
+}
+
+RichDoc RichDoc::fromPlainText(const QString& text) {
+    RichDoc doc;
+    QString unified = text;
+    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    for (const QString& line : unified.split(u'\n')) {
+        RichParagraph para;
+        if (!line.isEmpty()) para.runs.append({line, {}});
+        doc.paragraphs.append(para);
+    }
+    return doc;
+}
+
+QByteArray EscreveRtf(const RichDoc& doc, const QString& defaultFont) {
+    // Font 0 is the default; run fonts start at 1 even when one repeats its
+    // name, so a reader can tell an explicit font from the default.
+    QStringList fonts{defaultFont.isEmpty() ? QStringLiteral("Times New Roman") : defaultFont};
+    QList<qint64> colors;
+    for (const RichParagraph& para : doc.paragraphs) {
+        for (const RichRun& run : para.runs) {
+            if (!run.format.fontName.isEmpty() && fonts.indexOf(run.format.fontName, 1) < 0)
+                fonts.append(run.format.fontName);
+            if (run.format.color >= 0 && !colors.contains(run.format.color & 0xFFFFFF))
+                colors.append(run.format.color & 0xFFFFFF);
+        }
+    }
+
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
+    for (qsizetype i = 0; i < fonts.size(); ++i) {
+        appendNumber(out, "{\\f", i);
+        out += "\\fnil\\fcharset0 ";
+        appendText(out, QString(fonts[i]).remove(u';'));
+        out += ";}";
+    }
+    out += "}\r\n{\\colortbl;";
+    for (const qint64 rgb : colors) {
+        appendNumber(out, "\\red", (rgb >> 16) & 0xFF);
+        appendNumber(out, "\\green", (rgb >> 8) & 0xFF);
+        appendNumber(out, "\\blue", rgb & 0xFF);
+        out += ';';
+    }
+    out += "}\r\n\\viewkind4\\uc1\r\n";
+
+    for (const RichParagraph& para : doc.paragraphs) {
+        out += "\\pard";
+        if (para.leftIndent != 0) appendNumber(out, "\\li", para.leftIndent);
+        if (para.rightIndent != 0) appendNumber(out, "\\ri", para.rightIndent);
+        if (para.firstIndent != 0) appendNumber(out, "\\fi", para.firstIndent);
+        switch (para.align) {
+        case RichAlign::Left:
+            break;
+        case RichAlign::Center:
+            out += "\\qc";
+            break;
+        case RichAlign::Right:
+            out += "\\qr";
+            break;
+        case RichAlign::Justify:
+            out += "\\qj";
+            break;
+        }
+        for (const RichRun& run : para.runs) {
+            if (run.text.isEmpty()) continue;
+            const RichCharFormat& f = run.format;
+            out += "\\plain";
+            if (f.bold) out += "\\b";
+            if (f.italic) out += "\\i";
+            if (f.underline) out += "\\ul";
+            if (!f.fontName.isEmpty()) appendNumber(out, "\\f", fonts.indexOf(f.fontName, 1));
+            if (f.pointSize > 0)
+                appendNumber(out, "\\fs", std::clamp(qRound(f.pointSize * 2), 1, 32767));
+            if (f.color >= 0) appendNumber(out, "\\cf", colors.indexOf(f.color & 0xFFFFFF) + 1);
+            out += ' ';
+            appendText(out, run.text);
+        }
+        out += "\\par\r\n";
+    }
+    out += "}\r\n";
+    return out;
+}
+
+RichDoc LeRtf(const QByteArray& rtf) {
+    return RtfReader(rtf).read();
+}

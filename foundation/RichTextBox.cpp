@@ -1,0 +1,552 @@
+#include "RichTextBox.h"
+
+#include "FindText.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+// Fifteen twips to the pixel: 1440 to the inch at 96 pixels to the inch.
+constexpr double kTwipsPerPixel = 15.0;
+
+// The panes keep every line end as a paragraph break, never as a line
+// separator inside a paragraph, so that each one is a CR LF in Text().
+QString withParagraphBreaks(QString text) {
+    return text.replace(QChar::LineSeparator, u'\n');
+}
+
+QTextCharFormat toQt(const RichCharFormat& rich) {
+    QTextCharFormat f;
+    if (rich.bold) f.setFontWeight(QFont::Bold);
+    if (rich.italic) f.setFontItalic(true);
+    if (rich.underline) f.setFontUnderline(true);
+    if (rich.color >= 0) f.setForeground(QColor::fromRgb(QRgb(rich.color & 0xFFFFFF)));
+    if (rich.pointSize > 0) f.setFontPointSize(rich.pointSize);
+    if (!rich.fontName.isEmpty()) f.setFontFamilies({rich.fontName});
+    return f;
+}
+
+QString familyOf(const QTextCharFormat& f) {
+    const QStringList families = f.property(QTextFormat::FontFamilies).toStringList();
+    if (!families.isEmpty()) return families.first();
+    return f.property(QTextFormat::FontFamily).toString();
+}
+
+bool hasColor(const QTextCharFormat& f) {
+    return f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush;
+}
+
+RichCharFormat toRich(const QTextCharFormat& f) {
+    RichCharFormat rich;
+    rich.bold = f.fontWeight() >= QFont::DemiBold;
+    rich.italic = f.fontItalic();
+    rich.underline = f.fontUnderline();
+    if (hasColor(f)) rich.color = f.foreground().color().rgb() & 0xFFFFFF;
+    if (f.hasProperty(QTextFormat::FontPointSize)) rich.pointSize = f.fontPointSize();
+    rich.fontName = familyOf(f);
+    return rich;
+}
+
+QTextBlockFormat toQt(const RichParagraph& para) {
+    QTextBlockFormat f;
+    f.setLeftMargin(para.leftIndent / kTwipsPerPixel);
+    f.setRightMargin(para.rightIndent / kTwipsPerPixel);
+    f.setTextIndent(para.firstIndent / kTwipsPerPixel);
+    switch (para.align) {
+    case RichAlign::Left:
+        break;
+    case RichAlign::Center:
+        f.setAlignment(Qt::AlignHCenter);
+        break;
+    case RichAlign::Right:
+        f.setAlignment(Qt::AlignRight);
+        break;
+    case RichAlign::Justify:
+        f.setAlignment(Qt::AlignJustify);
+        break;
+    }
+    return f;
+}
+
+RichAlign toRich(Qt::Alignment alignment) {
+    if (alignment & Qt::AlignHCenter) return RichAlign::Center;
+    if (alignment & Qt::AlignJustify) return RichAlign::Justify;
+    if (alignment & (Qt::AlignRight | Qt::AlignTrailing)) return RichAlign::Right;
+    return RichAlign::Left;
+}
+
+int twips(qreal pixels) {
+    return qRound(pixels * kTwipsPerPixel);
+}
+
+bool looksLikeRtf(const QByteArray& data) {
+    return data.trimmed().startsWith("{\\rtf");
+}
+
+} // namespace
+
+RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        m_textValid = false;
+        m_foldedValid = false;
+    });
+    applyMousePointer();
+}
+
+QString RichTextBox::Text() const {
+    if (!m_textValid) {
+        const QTextDocument* doc = document();
+        QString text;
+        text.reserve(doc->characterCount() + doc->blockCount());
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            if (block != doc->begin()) text += u"\r\n";
+            text += block.text();
+        }
+        m_text = text;
+        m_textValid = true;
+    }
+    return m_text;
+}
+
+void RichTextBox::setText(const QString& text) {
+    // Not QTextEdit::setPlainText: that would dress the new text in the format
+    // the cursor happened to have.
+    document()->setPlainText(withParagraphBreaks(text));
+    setTextCursor(QTextCursor(document()));
+}
+
+QByteArray RichTextBox::TextRTF() const {
+    return EscreveRtf(toRichDoc(), document()->defaultFont().family());
+}
+
+void RichTextBox::setTextRTF(const QByteArray& rtf) {
+    setRichDoc(LeRtf(rtf));
+}
+
+RichDoc RichTextBox::toRichDoc() const {
+    RichDoc rich;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat bf = block.blockFormat();
+        RichParagraph para;
+        para.leftIndent = twips(bf.leftMargin());
+        para.rightIndent = twips(bf.rightMargin());
+        para.firstIndent = twips(bf.textIndent());
+        para.align = toRich(bf.alignment());
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid())
+                para.runs.append({fragment.text(), toRich(fragment.charFormat())});
+        }
+        rich.paragraphs.append(para);
+    }
+    rich.normalize();
+    return rich;
+}
+
+void RichTextBox::setRichDoc(const RichDoc& rich) {
+    QTextDocument* doc = document();
+    const bool undo = doc->isUndoRedoEnabled();
+    // Switching undo off also forgets the history of the old content.
+    doc->setUndoRedoEnabled(false);
+    doc->clear();
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    for (qsizetype i = 0; i < rich.paragraphs.size(); ++i) {
+        const RichParagraph& para = rich.paragraphs[i];
+        if (i == 0)
+            cursor.setBlockFormat(toQt(para));
+        else
+            cursor.insertBlock(toQt(para), QTextCharFormat());
+        for (const RichRun& run : para.runs)
+            cursor.insertText(withParagraphBreaks(run.text), toQt(run.format));
+    }
+    cursor.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
+    setTextCursor(QTextCursor(document()));
+}
+
+int RichTextBox::textPosition(int documentPosition) const {
+    const QTextDocument* doc = document();
+    documentPosition = std::clamp(documentPosition, 0, doc->characterCount() - 1);
+    return documentPosition + doc->findBlock(documentPosition).blockNumber();
+}
+
+int RichTextBox::documentPosition(int textPosition) const {
+    const QTextDocument* doc = document();
+    if (textPosition <= 0) return 0;
+    // The last block whose start in Text() (its position plus one extra
+    // character per earlier line end) is at or before textPosition.
+    int lo = 0;
+    int hi = doc->blockCount() - 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        if (doc->findBlockByNumber(mid).position() + mid <= textPosition)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const QTextBlock block = doc->findBlockByNumber(lo);
+    // An offset on the CR or LF of a line end lands at the end of the line.
+    const int offset = std::min(textPosition - (block.position() + lo), block.length() - 1);
+    return block.position() + offset;
+}
+
+void RichTextBox::selectText(int anchor, int position) {
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(documentPosition(anchor));
+    cursor.setPosition(documentPosition(position), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+int RichTextBox::SelStart() const {
+    return textPosition(textCursor().selectionStart());
+}
+
+void RichTextBox::setSelStart(int start) {
+    start = std::max(start, 0);
+    selectText(start, start);
+}
+
+int RichTextBox::SelLength() const {
+    const QTextCursor cursor = textCursor();
+    return textPosition(cursor.selectionEnd()) - textPosition(cursor.selectionStart());
+}
+
+void RichTextBox::setSelLength(int length) {
+    const int start = SelStart();
+    const qint64 end = qint64(start) + std::max(length, 0);
+    selectText(start, int(std::min<qint64>(end, Text().size())));
+}
+
+QString RichTextBox::SelText() const {
+    return Text().mid(SelStart(), SelLength());
+}
+
+void RichTextBox::setSelText(const QString& text) {
+    QTextCursor cursor = textCursor();
+    cursor.insertText(withParagraphBreaks(text));
+    setTextCursor(cursor);
+}
+
+void RichTextBox::mergeFormat(const QTextCharFormat& format) {
+    mergeCurrentCharFormat(format);
+}
+
+QTextCharFormat RichTextBox::firstSelectedFormat() const {
+    const QTextCursor cursor = textCursor();
+    if (cursor.hasSelection()) {
+        const int start = cursor.selectionStart();
+        const int end = cursor.selectionEnd();
+        for (QTextBlock block = document()->findBlock(start);
+             block.isValid() && block.position() < end; block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                if (f.position() + f.length() > start && f.position() < end) return f.charFormat();
+            }
+        }
+    }
+    return cursor.charFormat();
+}
+
+template <typename Pred> bool RichTextBox::wholeSelection(Pred pred) const {
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection()) return pred(cursor.charFormat());
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    bool seen = false;
+    for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.position() + f.length() <= start || f.position() >= end) continue;
+            if (!pred(f.charFormat())) return false;
+            seen = true;
+        }
+    }
+    // A selection of line ends alone has no characters to ask.
+    return seen || pred(cursor.charFormat());
+}
+
+bool RichTextBox::SelBold() const {
+    return wholeSelection(
+        [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::DemiBold; });
+}
+
+void RichTextBox::setSelBold(bool on) {
+    QTextCharFormat f;
+    f.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    mergeFormat(f);
+}
+
+bool RichTextBox::SelItalic() const {
+    return wholeSelection([](const QTextCharFormat& f) { return f.fontItalic(); });
+}
+
+void RichTextBox::setSelItalic(bool on) {
+    QTextCharFormat f;
+    f.setFontItalic(on);
+    mergeFormat(f);
+}
+
+bool RichTextBox::SelUnderline() const {
+    return wholeSelection([](const QTextCharFormat& f) { return f.fontUnderline(); });
+}
+
+void RichTextBox::setSelUnderline(bool on) {
+    QTextCharFormat f;
+    f.setFontUnderline(on);
+    mergeFormat(f);
+}
+
+QColor RichTextBox::SelColor() const {
+    const QTextCharFormat f = firstSelectedFormat();
+    return hasColor(f) ? f.foreground().color() : palette().color(QPalette::Text);
+}
+
+void RichTextBox::setSelColor(const QColor& color) {
+    if (!color.isValid()) return;
+    QTextCharFormat f;
+    f.setForeground(color);
+    mergeFormat(f);
+}
+
+double RichTextBox::SelFontSize() const {
+    const QTextCharFormat f = firstSelectedFormat();
+    return f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : FontSize();
+}
+
+void RichTextBox::setSelFontSize(double points) {
+    if (points <= 0) return;
+    QTextCharFormat f;
+    f.setFontPointSize(points);
+    mergeFormat(f);
+}
+
+QString RichTextBox::SelFontName() const {
+    const QString family = familyOf(firstSelectedFormat());
+    return family.isEmpty() ? document()->defaultFont().family() : family;
+}
+
+void RichTextBox::setSelFontName(const QString& family) {
+    if (family.isEmpty()) return;
+    QTextCharFormat f;
+    f.setFontFamilies({family});
+    mergeFormat(f);
+}
+
+int RichTextBox::SelIndent() const {
+    return twips(document()->findBlock(textCursor().selectionStart()).blockFormat().leftMargin());
+}
+
+void RichTextBox::setSelIndent(int twips) {
+    QTextBlockFormat f;
+    f.setLeftMargin(twips / kTwipsPerPixel);
+    textCursor().mergeBlockFormat(f);
+}
+
+int RichTextBox::SelRightIndent() const {
+    return twips(document()->findBlock(textCursor().selectionStart()).blockFormat().rightMargin());
+}
+
+void RichTextBox::setSelRightIndent(int twips) {
+    QTextBlockFormat f;
+    f.setRightMargin(twips / kTwipsPerPixel);
+    textCursor().mergeBlockFormat(f);
+}
+
+double RichTextBox::FontSize() const {
+    return document()->defaultFont().pointSizeF();
+}
+
+void RichTextBox::setFontSize(double points) {
+    if (points <= 0) return;
+    QFont f = font();
+    f.setPointSizeF(points);
+    // The widget font is what the document falls back to whenever it changes.
+    setFont(f);
+    document()->setDefaultFont(f);
+}
+
+bool RichTextBox::Locked() const {
+    return isReadOnly();
+}
+
+void RichTextBox::setLocked(bool locked) {
+    setReadOnly(locked);
+    if (locked) setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    applyMousePointer();
+}
+
+int RichTextBox::MousePointer() const {
+    return m_mousePointer;
+}
+
+void RichTextBox::setMousePointer(int pointer) {
+    m_mousePointer = pointer;
+    applyMousePointer();
+}
+
+QCursor RichTextBox::MouseIcon() const {
+    return m_mouseIcon;
+}
+
+void RichTextBox::setMouseIcon(const QCursor& icon) {
+    m_mouseIcon = icon;
+    applyMousePointer();
+}
+
+void RichTextBox::applyMousePointer() {
+    Qt::CursorShape shape = Qt::IBeamCursor;
+    switch (m_mousePointer) {
+    case 99:
+        viewport()->setCursor(m_mouseIcon);
+        return;
+    case 1:
+        shape = Qt::ArrowCursor;
+        break;
+    case 2:
+        shape = Qt::CrossCursor;
+        break;
+    case 5:
+    case 15:
+        shape = Qt::SizeAllCursor;
+        break;
+    case 6:
+        shape = Qt::SizeBDiagCursor;
+        break;
+    case 7:
+        shape = Qt::SizeVerCursor;
+        break;
+    case 8:
+        shape = Qt::SizeFDiagCursor;
+        break;
+    case 9:
+        shape = Qt::SizeHorCursor;
+        break;
+    case 10:
+        shape = Qt::UpArrowCursor;
+        break;
+    case 11:
+        shape = Qt::WaitCursor;
+        break;
+    case 12:
+        shape = Qt::ForbiddenCursor;
+        break;
+    case 13:
+        shape = Qt::BusyCursor;
+        break;
+    case 14:
+        shape = Qt::WhatsThisCursor;
+        break;
+    default:
+        break;
+    }
+    viewport()->setCursor(shape);
+}
+
+int RichTextBox::Find(const QString& text, int start, int end, int options) {
+    const QString haystack = Text();
+    if (!(options & FindMatchCase) && !m_foldedValid) {
+        m_foldedText = foldCase(haystack);
+        m_foldedValid = true;
+    }
+    const qsizetype pos = findText(haystack, text, start, end, options,
+                                   (options & FindMatchCase) ? QStringView() : m_foldedText);
+    if (pos < 0) return -1;
+    selectText(int(pos), int(pos + text.size()));
+    return int(pos);
+}
+
+void RichTextBox::Span(const QString& set, bool forward, bool negate) {
+    const QString text = Text();
+    const int start = SelStart();
+    const int end = start + SelLength();
+    if (forward) {
+        qsizetype stop = end;
+        if (negate)
+            stop = spanForward(text, end, set);
+        else
+            while (stop < text.size() && set.contains(text[stop]))
+                ++stop;
+        selectText(start, int(stop));
+    } else {
+        qsizetype from = start;
+        if (negate)
+            from = spanBackward(text, start, set);
+        else
+            while (from > 0 && set.contains(text[from - 1]))
+                --from;
+        selectText(end, int(from));
+    }
+}
+
+bool RichTextBox::LoadFile(const QString& path, int type) {
+    if (type != 0 && type != 1) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) return false;
+    if (type == 0 && looksLikeRtf(data)) {
+        setTextRTF(data);
+    } else {
+        if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
+        setText(QString::fromUtf8(data));
+    }
+    return true;
+}
+
+bool RichTextBox::SaveFile(const QString& path, int type) const {
+    if (type != 0 && type != 1) return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QByteArray data = type == 0 ? TextRTF() : Text().toUtf8();
+    if (file.write(data) != data.size()) return false;
+    return file.commit();
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & Qt::ShiftModifier)) {
+        // Shift+Enter would break the line inside the paragraph.
+        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                        event->text(), event->isAutoRepeat(), event->count());
+        QTextEdit::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData* source) {
+    const int from = textCursor().selectionStart();
+    QTextEdit::insertFromMimeData(source);
+    splitLineSeparators(from, textCursor().position());
+}
+
+void RichTextBox::splitLineSeparators(int from, int to) {
+    QTextDocument* doc = document();
+    QList<int> found;
+    for (QTextBlock block = doc->findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        const QString text = block.text();
+        for (qsizetype i = text.indexOf(QChar::LineSeparator); i >= 0;
+             i = text.indexOf(QChar::LineSeparator, i + 1))
+            found.append(block.position() + int(i));
+    }
+    if (found.isEmpty()) return;
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    // From the last one back, so the earlier positions stay valid.
+    for (auto it = found.crbegin(); it != found.crend(); ++it) {
+        cursor.setPosition(*it);
+        cursor.setPosition(*it + 1, QTextCursor::KeepAnchor);
+        cursor.insertBlock();
+    }
+    cursor.endEditBlock();
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The text pane of every window. Positions are offsets into Text(), where each
+// line end is CR LF and so counts two characters; the pane maps them to and
+// from the document, where a paragraph break counts one.
+
+#include "RichText.h"
+
+#include <QColor>
+#include <QCursor>
+#include <QTextEdit>
+
+class RichTextBox final : public QTextEdit {
+    Q_OBJECT
+
+public:
+    explicit RichTextBox(QWidget* parent = nullptr);
+
+    QString Text() const;
+    void setText(const QString& text);
+
+    QByteArray TextRTF() const;
+    void setTextRTF(const QByteArray& rtf);
+    RichDoc toRichDoc() const;
+    void setRichDoc(const RichDoc& doc);
+
+    int SelStart() const;
+    void setSelStart(int start);
+    int SelLength() const;
+    void setSelLength(int length);
+    QString SelText() const;
+    void setSelText(const QString& text);
+
+    // Getters report the whole selection (bold only when all of it is bold) or,
+    // with an empty selection, the format typing would use; setters on an empty
+    // selection choose the format of the text typed next.
+    bool SelBold() const;
+    void setSelBold(bool on);
+    bool SelItalic() const;
+    void setSelItalic(bool on);
+    bool SelUnderline() const;
+    void setSelUnderline(bool on);
+    QColor SelColor() const;
+    void setSelColor(const QColor& color);
+    double SelFontSize() const;
+    void setSelFontSize(double points);
+    QString SelFontName() const;
+    void setSelFontName(const QString& family);
+
+    // Twips, of the first selected paragraph; setting covers every selected one.
+    int SelIndent() const;
+    void setSelIndent(int twips);
+    int SelRightIndent() const;
+    void setSelRightIndent(int twips);
+
+    double FontSize() const;
+    void setFontSize(double points);
+
+    bool Locked() const;
+    void setLocked(bool locked);
+
+    // 0 = the pane's own I-beam, 99 = the MouseIcon; 1-15 the usual system shapes.
+    int MousePointer() const;
+    void setMousePointer(int pointer);
+    QCursor MouseIcon() const;
+    void setMouseIcon(const QCursor& icon);
+
+    // options: FindOption flags from FindText.h. The match becomes the selection.
+    int Find(const QString& text, int start, int end = -1, int options = 0);
+    // negate = true spans characters outside set, stopping at the first one in it;
+    // false spans characters in set.
+    void Span(const QString& set, bool forward = true, bool negate = true);
+
+    // type 0 = RTF, 1 = plain UTF-8 text. A file that is not RTF loads as text.
+    bool LoadFile(const QString& path, int type);
+    bool SaveFile(const QString& path, int type = 0) const;
+
+    int textPosition(int documentPosition) const;
+    int documentPosition(int textPosition) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    void selectText(int anchor, int position);
+    void mergeFormat(const QTextCharFormat& format);
+    QTextCharFormat firstSelectedFormat() const;
+    template <typename Pred> bool wholeSelection(Pred pred) const;
+    void splitLineSeparators(int from, int to);
+    void applyMousePointer();
+
+    mutable QString m_text;
+    mutable QString m_foldedText;
+    mutable bool m_textValid = false;
+    mutable bool m_foldedValid = false;
+    int m_mousePointer = 0;
+    QCursor m_mouseIcon;
+};
