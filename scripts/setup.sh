@@ -12,6 +12,7 @@ packages=(
   libsword-dev sword-text-kjv sword-dict-naves
   breeze-icon-theme fonts-dejavu-core
   unrtf xvfb xauth
+  poppler-utils
 )
 
 missing=()

@@ -1,0 +1,384 @@
+#include "TestMain.h"
+
+#include "foundation/Config.h"
+#include "foundation/FrmAviso.h"
+#include "foundation/Mensagem.h"
+#include "foundation/Pastas.h"
+#include "foundation/RichTextBox.h"
+#include "foundation/Saida.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Answers every export notice that opens while it lives, ticking its box or
+// not, and counts the notices.
+class RespondeAviso {
+public:
+    explicit RespondeAviso(bool marca) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, marca] {
+            auto* aviso = qobject_cast<FrmAviso*>(QApplication::activeModalWidget());
+            if (!aviso || !aviso->isVisible()) return;
+            ++vistos;
+            aviso->Check1->setChecked(marca);
+            QTest::mouseClick(aviso->Command1, Qt::LeftButton);
+        });
+        timer_.start(5);
+    }
+
+    int vistos = 0;
+
+private:
+    QTimer timer_;
+};
+
+// A bold dark-blue title, then a verse with a bold number, the second one
+// indented.
+void preenche(RichTextBox& pane, const QString& titulo) {
+    RichCharFormat titleFormat;
+    titleFormat.bold = true;
+    titleFormat.color = 0x000080;
+    RichCharFormat number;
+    number.bold = true;
+    RichParagraph title;
+    title.runs = {{titulo, titleFormat}};
+    RichParagraph verse1;
+    verse1.runs = {{QStringLiteral("1"), number},
+                   {QStringLiteral(" No princípio criou Deus os céus e a terra."), {}}};
+    RichParagraph verse2;
+    verse2.runs = {{QStringLiteral("2"), number},
+                   {QStringLiteral(" E a terra era sem forma e vazia."), {}}};
+    verse2.leftIndent = 360;
+    RichDoc doc;
+    doc.paragraphs = {title, verse1, verse2};
+    pane.setRichDoc(doc);
+}
+
+// Output of a poppler tool, or a null string when it cannot run.
+QString poppler(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestSaida final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void noticeWindow_data();
+    void noticeWindow();
+    void noticeUntilSwitchedOff_data();
+    void noticeUntilSwitchedOff();
+    void noticeChoiceThatCannotBeSavedIsReported();
+    void exportsNumberFilesAndKeepFormatting();
+    void writeFailureIsReported_data();
+    void writeFailureIsReported();
+    void printsToPdf_data();
+    void printsToPdf();
+    void printFailureMessage_data();
+    void printFailureMessage();
+
+private:
+    QString tempFile(int n) const {
+        return QDir(dir_->path()).filePath(QStringLiteral("temp/temp%1.rtf").arg(n));
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QByteArray oldHome_;
+    Pastas oldPastas_;
+    QList<Mensagem> mensagens_;
+    QStringList abertos_;
+};
+
+void TestSaida::init() {
+    // A fresh home for every test, so the notice setting starts unset.
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    oldHome_ = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(dir_->path()));
+    QVERIFY2(ArquivoAviso().startsWith(dir_->path()), qPrintable(ArquivoAviso()));
+    oldPastas_ = {PastaPrograma(), PastaUsuario()};
+    DefinePastas({dir_->path(), dir_->path()});
+    ContaExporta = 0;
+    mensagens_.clear();
+    abertos_.clear();
+    InterceptaMensagens([this](const Mensagem& m) {
+        mensagens_ << m;
+        return int(RespOk);
+    });
+    InterceptaDesktop([this](const QString& target) {
+        abertos_ << target;
+        return true;
+    });
+}
+
+void TestSaida::cleanup() {
+    InterceptaMensagens({});
+    InterceptaDesktop({});
+    RestauraImpressora();
+    DefinePastas(oldPastas_);
+    qputenv("HOME", oldHome_);
+    ContaExporta = 0;
+    dir_.reset();
+}
+
+void TestSaida::noticeWindow_data() {
+    QTest::addColumn<QString>("skin");
+    QTest::newRow("no skin") << QString();
+    QTest::newRow("skin with large fonts") << "QWidget { font-size: 17pt; }";
+}
+
+void TestSaida::noticeWindow() {
+    QFETCH(QString, skin);
+    QWidget janela;
+    janela.setStyleSheet(skin);
+    FrmAviso aviso(ArquivoAviso(), &janela);
+    QCOMPARE(aviso.windowTitle(), QStringLiteral("Aviso"));
+    QCOMPARE(aviso.Label1->text(),
+             QStringLiteral("O seu editor de textos será aberto com documento "
+                            "temporário contendo o conteúdo da janela atual."));
+    QCOMPARE(aviso.Label2->text(),
+             QStringLiteral("Se desejar manter o arquivo que será aberto, bastará salva-lo em seu "
+                            "editor de textos, com outro nome, na pasta \"Meus documentos\" por "
+                            "exemplo."));
+    QCOMPARE(aviso.Check1->text(), QStringLiteral("Não exibir mais este aviso"));
+    QVERIFY(!aviso.Check1->isChecked());
+    QCOMPARE(aviso.Command1->text(), QStringLiteral("&OK"));
+    QVERIFY(aviso.windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(aviso.minimumSize(), aviso.maximumSize());
+    QVERIFY(aviso.width() >= 441 && aviso.height() >= 145);
+    aviso.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&aviso));
+    for (QLabel* label : {aviso.Label1, aviso.Label2})
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                 qPrintable(label->objectName() + " is clipped"));
+    for (QWidget* control :
+         {static_cast<QWidget*>(aviso.Check1), static_cast<QWidget*>(aviso.Command1)})
+        QVERIFY2(control->width() >= control->sizeHint().width() &&
+                     control->height() >= control->minimumSizeHint().height(),
+                 qPrintable(control->objectName() + " is clipped"));
+}
+
+void TestSaida::noticeUntilSwitchedOff_data() {
+    QTest::addColumn<bool>("marca");
+    QTest::addColumn<QString>("gravado");
+    QTest::addColumn<int>("avisosDepois");
+    QTest::newRow("box ticked") << true << "1" << 0;
+    QTest::newRow("box left clear") << false << "" << 2;
+}
+
+void TestSaida::noticeUntilSwitchedOff() {
+    QFETCH(bool, marca);
+    QFETCH(QString, gravado);
+    QFETCH(int, avisosDepois);
+    RichTextBox pane;
+    preenche(pane, QStringLiteral("Gênesis 1"));
+    {
+        RespondeAviso resposta(marca);
+        QVERIFY(ExportaEditor(&pane));
+        QCOMPARE(resposta.vistos, 1);
+    }
+    QCOMPARE(LeConfig(QStringLiteral("system"), QStringLiteral("aviso"), ArquivoAviso()), gravado);
+    {
+        RespondeAviso resposta(false);
+        QVERIFY(ExportaEditor(&pane));
+        QVERIFY(ExportaEditor(&pane));
+        QCOMPARE(resposta.vistos, avisosDepois);
+    }
+    QCOMPARE(abertos_, QStringList({tempFile(1), tempFile(2), tempFile(3)}));
+    QVERIFY(mensagens_.isEmpty());
+}
+
+void TestSaida::noticeChoiceThatCannotBeSavedIsReported() {
+    // A folder where the settings file should be: it can be neither read nor written.
+    QVERIFY(QDir().mkpath(ArquivoAviso()));
+    RichTextBox pane;
+    preenche(pane, QStringLiteral("Gênesis 1"));
+    for (int n = 1; n <= 2; ++n) {
+        RespondeAviso resposta(true);
+        QVERIFY(ExportaEditor(&pane));
+        QCOMPARE(resposta.vistos, 1);
+        QCOMPARE(mensagens_.size(), n);
+        QVERIFY2(mensagens_.last().texto.contains(QDir::toNativeSeparators(ArquivoAviso())),
+                 qPrintable(mensagens_.last().texto));
+        QVERIFY(mensagens_.last().texto.contains(QStringLiteral("could not be saved")));
+    }
+    QCOMPARE(abertos_, QStringList({tempFile(1), tempFile(2)}));
+}
+
+void TestSaida::exportsNumberFilesAndKeepFormatting() {
+    QVERIFY(EscreveConfig(QStringLiteral("system"), QStringLiteral("aviso"), QStringLiteral("1"),
+                          ArquivoAviso()));
+    QVERIFY(!QFileInfo::exists(QDir(dir_->path()).filePath(QStringLiteral("temp"))));
+    RichTextBox pane;
+    const auto exportaComo = [&](const QString& titulo) {
+        preenche(pane, titulo);
+        return ExportaEditor(&pane);
+    };
+
+    QVERIFY(exportaComo(QStringLiteral("Gênesis 1")));
+    QVERIFY(exportaComo(QStringLiteral("Gênesis 2")));
+    QCOMPARE(abertos_, QStringList({tempFile(1), tempFile(2)}));
+
+    const RichDoc first = LeRtf(readAll(tempFile(1)));
+    QCOMPARE(first.paragraphs.size(), 3);
+    QCOMPARE(first.paragraphs[0].text(), QStringLiteral("Gênesis 1"));
+    QVERIFY(first.paragraphs[0].runs[0].format.bold);
+    QCOMPARE(first.paragraphs[0].runs[0].format.color, 0x000080);
+    QVERIFY(first.paragraphs[1].runs[0].format.bold);
+    QCOMPARE(first.paragraphs[1].runs[0].text, QStringLiteral("1"));
+    QVERIFY(!first.paragraphs[1].runs[1].format.bold);
+    QCOMPARE(first.paragraphs[2].leftIndent, 360);
+    QCOMPARE(LeRtf(readAll(tempFile(2))), pane.toRichDoc());
+
+    // A new run counts from 1 again and overwrites the old file.
+    ContaExporta = 0;
+    QVERIFY(exportaComo(QStringLiteral("Êxodo 3")));
+    QCOMPARE(abertos_.last(), tempFile(1));
+    QCOMPARE(LeRtf(readAll(tempFile(1))).paragraphs[0].text(), QStringLiteral("Êxodo 3"));
+    QVERIFY(mensagens_.isEmpty());
+}
+
+void TestSaida::writeFailureIsReported_data() {
+    QTest::addColumn<QString>("obstaculo");
+    QTest::addColumn<bool>("pasta");
+    QTest::newRow("a folder in the file's place") << "temp/temp1.rtf" << true;
+    QTest::newRow("a file in the temp folder's place") << "temp" << false;
+}
+
+void TestSaida::writeFailureIsReported() {
+    QFETCH(QString, obstaculo);
+    QFETCH(bool, pasta);
+    QVERIFY(EscreveConfig(QStringLiteral("system"), QStringLiteral("aviso"), QStringLiteral("1"),
+                          ArquivoAviso()));
+    const QString caminho = QDir(dir_->path()).filePath(obstaculo);
+    if (pasta) {
+        QVERIFY(QDir().mkpath(caminho));
+    } else {
+        QFile file(caminho);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    RichTextBox pane;
+    preenche(pane, QStringLiteral("Gênesis 1"));
+    QVERIFY(!ExportaEditor(&pane));
+    QVERIFY2(abertos_.isEmpty(), "the desktop was asked to open a file that was not written");
+    QCOMPARE(mensagens_.size(), 1);
+    QVERIFY2(mensagens_[0].texto.contains(QDir::toNativeSeparators(tempFile(1))),
+             qPrintable(mensagens_[0].texto));
+    QCOMPARE(mensagens_[0].icone, Icone::Exclamacao);
+    QCOMPARE(ContaExporta, 1);
+}
+
+void TestSaida::printsToPdf_data() {
+    QTest::addColumn<QString>("fonte");
+    QTest::addColumn<bool>("negrito");
+    QTest::addColumn<QString>("fontePdf");
+    QTest::newRow("serif bold") << "DejaVu Serif" << true << "DejaVuSerif-Bold";
+    QTest::newRow("mono") << "DejaVu Sans Mono" << false << "DejaVuSansMono";
+}
+
+void TestSaida::printsToPdf() {
+    QFETCH(QString, fonte);
+    QFETCH(bool, negrito);
+    QFETCH(QString, fontePdf);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+
+    QStringList linhas = {QStringLiteral("Lumora print test")};
+    for (int i = 1; i <= 90; ++i)
+        linhas << QStringLiteral("Line %1 of the long text").arg(i);
+    QString longa;
+    for (int i = 1; i <= 60; ++i)
+        longa += QStringLiteral("word%1 ").arg(i);
+    linhas << longa.trimmed();
+    RichTextBox pane;
+    pane.setText(linhas.join(QStringLiteral("\r\n")));
+    // Only the selection carries the font; the print uses it for the whole text.
+    pane.setSelStart(0);
+    pane.setSelLength(6);
+    pane.setSelFontName(fonte);
+    pane.setSelFontSize(12);
+    pane.setSelBold(negrito);
+
+    const QString pdf = QDir(dir_->path()).filePath(QStringLiteral("out.pdf"));
+    DefineImpressoraPdf(pdf);
+    QWidget janela;
+    QVERIFY(ImprimeJanela(&janela, &pane));
+    QVERIFY(mensagens_.isEmpty());
+
+    const QString texto =
+        poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+    QVERIFY2(texto.contains(QStringLiteral("Lumora print test")), qPrintable(texto.left(200)));
+    QVERIFY(texto.contains(QStringLiteral("Line 90 of the long text")));
+    // The long line wraps onto several printed lines but keeps every word.
+    QVERIFY(texto.contains(longa.simplified()));
+
+    const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    QVERIFY2(pages.hasMatch() && pages.captured(1).toInt() >= 2, qPrintable(info));
+    const QStringList segunda =
+        poppler(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                 QStringLiteral("2"), pdf, QStringLiteral("-")})
+            .split(u'\n');
+    QVERIFY2(segunda.contains(QStringLiteral("2")), "no page number on page 2");
+
+    const QString fontes = poppler(QStringLiteral("pdffonts"), {pdf});
+    // A name at the start of a line, or after a subset tag such as "ABCDEF+".
+    const QRegularExpression usada(QStringLiteral("(^|\\+)%1\\s").arg(fontePdf),
+                                   QRegularExpression::MultilineOption);
+    QVERIFY2(usada.match(fontes).hasMatch(), qPrintable(fontes));
+    if (!negrito) QVERIFY2(!fontes.contains(QStringLiteral("Bold")), qPrintable(fontes));
+}
+
+void TestSaida::printFailureMessage_data() {
+    QTest::addColumn<bool>("semImpressora");
+    QTest::newRow("no printer") << true;
+    QTest::newRow("output cannot be written") << false;
+}
+
+void TestSaida::printFailureMessage() {
+    QFETCH(bool, semImpressora);
+    if (semImpressora)
+        DefineSemImpressora();
+    else
+        DefineImpressoraPdf(QDir(dir_->path()).filePath(QStringLiteral("missing/out.pdf")));
+    RichTextBox pane;
+    pane.setText(QStringLiteral("texto"));
+    QWidget janela;
+    QVERIFY(!ImprimeJanela(&janela, &pane));
+    QCOMPARE(mensagens_.size(), 1);
+    QCOMPARE(mensagens_[0].texto, QStringLiteral("Could not find a default printer"));
+    QCOMPARE(mensagens_[0].titulo, QStringLiteral("imprimir"));
+    QCOMPARE(mensagens_[0].icone, Icone::Informacao);
+    QCOMPARE(mensagens_[0].botoes, Botoes::Ok);
+}
+
+LUMORA_TEST(TestSaida);
+
+#include "tst_saida.moc"
