@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QSaveFile>
+#include <QSignalBlocker>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -81,6 +83,25 @@ RichAlign toRich(Qt::Alignment alignment) {
     return RichAlign::Left;
 }
 
+// The role whose colour a skin may draw instead of rgb, or -1.
+int papelDe(QRgb rgb) {
+    switch (rgb & 0xFFFFFF) {
+    case 0x000080:
+        return RichTextBox::AzulEscuro;
+    case 0x800000:
+        return RichTextBox::VermelhoEscuro;
+    case 0x008080:
+        return RichTextBox::Ciano;
+    default:
+        break;
+    }
+    // Windows write their text in black or in colour 1 (1,0,0).
+    constexpr int quasePreto = 0x20;
+    if (qRed(rgb) <= quasePreto && qGreen(rgb) <= quasePreto && qBlue(rgb) <= quasePreto)
+        return RichTextBox::Texto;
+    return -1;
+}
+
 int twips(qreal pixels) {
     return qRound(pixels * kTwipsPerPixel);
 }
@@ -90,6 +111,30 @@ bool looksLikeRtf(const QByteArray& data) {
 }
 
 } // namespace
+
+// The role colours live in the layout's additional formats, never in the
+// document, which keeps the pane's real colours.
+class CoresDoPainel final : public QSyntaxHighlighter {
+public:
+    CoresDoPainel(RichTextBox* box, const std::array<QColor, 4>& cores)
+        : QSyntaxHighlighter(box), m_cores(cores) {}
+
+protected:
+    void highlightBlock(const QString&) override {
+        const QTextBlock block = currentBlock();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat f = fragment.charFormat();
+            if (!hasColor(f)) continue;
+            const int papel = papelDe(f.foreground().color().rgb());
+            if (papel < 0 || !m_cores[papel].isValid()) continue;
+            setFormat(fragment.position() - block.position(), fragment.length(), m_cores[papel]);
+        }
+    }
+
+private:
+    const std::array<QColor, 4>& m_cores;
+};
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
@@ -306,7 +351,9 @@ void RichTextBox::setSelUnderline(bool on) {
 
 QColor RichTextBox::SelColor() const {
     const QTextCharFormat f = firstSelectedFormat();
-    return hasColor(f) ? f.foreground().color() : palette().color(QPalette::Text);
+    if (hasColor(f)) return f.foreground().color();
+    // A skin's light text colour is only how the default shows on a dark pane.
+    return m_cores[Texto].isValid() ? QColor(Qt::black) : palette().color(QPalette::Text);
 }
 
 void RichTextBox::setSelColor(const QColor& color) {
@@ -399,6 +446,35 @@ QCursor RichTextBox::MouseIcon() const {
 void RichTextBox::setMouseIcon(const QCursor& icon) {
     m_mouseIcon = icon;
     applyMousePointer();
+}
+
+QColor RichTextBox::cor(CorPapel papel) const {
+    return m_cores[papel];
+}
+
+void RichTextBox::setCor(CorPapel papel, const QColor& color) {
+    if (m_cores[papel] == color) return;
+    m_cores[papel] = color;
+    // Recolouring is no edit: nobody listening for textChanged should hear of it.
+    const QSignalBlocker quieto(this);
+    const bool algum =
+        std::any_of(m_cores.begin(), m_cores.end(), [](const QColor& c) { return c.isValid(); });
+    if (!algum) {
+        limpaCores();
+        return;
+    }
+    if (!m_coresDoPainel)
+        m_coresDoPainel = new CoresDoPainel(this, m_cores);
+    else if (m_coresDoPainel->document() != document())
+        m_coresDoPainel->setDocument(document());
+    m_coresDoPainel->rehighlight();
+}
+
+void RichTextBox::limpaCores() {
+    m_cores.fill(QColor());
+    const QSignalBlocker quieto(this);
+    // Leaving the document clears the formats it drew.
+    if (m_coresDoPainel) m_coresDoPainel->setDocument(nullptr);
 }
 
 void RichTextBox::applyMousePointer() {

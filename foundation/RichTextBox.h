@@ -9,8 +9,22 @@
 #include <QCursor>
 #include <QTextEdit>
 
+#include <array>
+
+class CoresDoPainel;
+
 class RichTextBox final : public QTextEdit {
     Q_OBJECT
+    // Display colours a skin gives dark panes (qproperty-corAzulEscuro: ... in
+    // its style sheet). Text in dark blue (0,0,128), dark red (128,0,0), dark
+    // cyan (0,128,128) or practically black is drawn in the role's colour
+    // while the document keeps the real one, so saving, copying, printing and
+    // SelColor never see the skin. An invalid colour (the default) draws the
+    // text as it is.
+    Q_PROPERTY(QColor corAzulEscuro READ corAzulEscuro WRITE setCorAzulEscuro)
+    Q_PROPERTY(QColor corVermelhoEscuro READ corVermelhoEscuro WRITE setCorVermelhoEscuro)
+    Q_PROPERTY(QColor corCiano READ corCiano WRITE setCorCiano)
+    Q_PROPERTY(QColor corTexto READ corTexto WRITE setCorTexto)
 
 public:
     explicit RichTextBox(QWidget* parent = nullptr);
@@ -77,6 +91,21 @@ public:
     int textPosition(int documentPosition) const;
     int documentPosition(int textPosition) const;
 
+    enum CorPapel { AzulEscuro, VermelhoEscuro, Ciano, Texto };
+    QColor cor(CorPapel papel) const;
+    // Recolours what the pane already shows.
+    void setCor(CorPapel papel, const QColor& color);
+    // Forgets every role at once, as a skin without them must.
+    void limpaCores();
+    QColor corAzulEscuro() const { return cor(AzulEscuro); }
+    void setCorAzulEscuro(const QColor& color) { setCor(AzulEscuro, color); }
+    QColor corVermelhoEscuro() const { return cor(VermelhoEscuro); }
+    void setCorVermelhoEscuro(const QColor& color) { setCor(VermelhoEscuro, color); }
+    QColor corCiano() const { return cor(Ciano); }
+    void setCorCiano(const QColor& color) { setCor(Ciano, color); }
+    QColor corTexto() const { return cor(Texto); }
+    void setCorTexto(const QColor& color) { setCor(Texto, color); }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -95,4 +124,7 @@ private:
     mutable bool m_foldedValid = false;
     int m_mousePointer = 0;
     QCursor m_mouseIcon;
+    std::array<QColor, 4> m_cores;
+    // Draws the role colours over the document's own; absent while no role is set.
+    CoresDoPainel* m_coresDoPainel = nullptr;
 };

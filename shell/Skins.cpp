@@ -1,0 +1,144 @@
+#include "Skins.h"
+
+#include "foundation/Inicio.h"
+#include "foundation/Pastas.h"
+#include "foundation/RichTextBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProxyStyle>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStyleFactory>
+#include <QStyleOptionTitleBar>
+#include <QWidget>
+
+namespace {
+
+// Fusion, except that it draws the buttons of an inactive title bar in black,
+// lost on a dark skin; there the bar is drawn as an active one in the
+// window's own colour.
+class EstiloSkin final : public QProxyStyle {
+public:
+    EstiloSkin() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
+        if (control == CC_TitleBar && bar && !(bar->titleBarState & State_Active) &&
+            bar->palette.color(QPalette::Window).lightness() < 128) {
+            QStyleOptionTitleBar escuro(*bar);
+            escuro.titleBarState |= State_Active;
+            escuro.palette.setColor(QPalette::Highlight,
+                                    bar->palette.color(QPalette::Window).lighter(130));
+            QProxyStyle::drawComplexControl(control, &escuro, painter, widget);
+            return;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+};
+
+void usaFusion() {
+    if (!dynamic_cast<EstiloSkin*>(QApplication::style())) QApplication::setStyle(new EstiloSkin);
+}
+
+// Style sheets set properties but never take them back, so a pane leaving a
+// dark skin must forget the colours that skin gave it.
+void esqueceCores(QWidget* window) {
+    for (RichTextBox* box : window->findChildren<RichTextBox*>())
+        box->limpaCores();
+}
+
+} // namespace
+
+ActiveSkin::ActiveSkin(QObject* parent) : QObject(parent) {
+    setObjectName(QStringLiteral("Skin1"));
+}
+
+bool ActiveSkin::LoadSkin(const QString& path) {
+    m_folha.clear();
+    m_numero = 0;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) return false;
+    m_folha = QString::fromUtf8(data);
+    static const QRegularExpression nome(QStringLiteral("^skin(\\d+)\\.skn$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = nome.match(QFileInfo(path).fileName());
+    if (m.hasMatch()) m_numero = m.captured(1).toInt();
+    return true;
+}
+
+// A window inside another skinned window (a feature window in the main
+// window's MDI area) takes the skin through the style sheet cascade and
+// carries none of its own; otherwise its own copy would hide the next skin
+// chosen in the menu. So windows already open change with the menu, as users
+// expect, and a window skinned before it was placed in the main window gives
+// up its copy at the next call.
+bool ActiveSkin::herdaSkin(const QWidget* window) const {
+    for (const QWidget* p = window->parentWidget(); p; p = p->parentWidget()) {
+        for (const QPointer<QWidget>& w : m_janelas)
+            if (w == p) return true;
+    }
+    return false;
+}
+
+void ActiveSkin::ApplySkin(QWidget* window) {
+    if (!window) return;
+    usaFusion();
+    m_janelas.removeAll(QPointer<QWidget>());
+    if (!m_janelas.contains(window)) m_janelas.append(window);
+    for (const QPointer<QWidget>& w : std::as_const(m_janelas)) {
+        const QString folha = herdaSkin(w) ? QString() : m_folha;
+        if (w->styleSheet() == folha) continue;
+        esqueceCores(w);
+        w->setStyleSheet(folha);
+    }
+}
+
+ActiveSkin& Skin1() {
+    static ActiveSkin skin;
+    return skin;
+}
+
+void AplicaSkin(QWidget* featureWindow) {
+    Skin1().ApplySkin(featureWindow);
+}
+
+QString ArquivoSkin(int n) {
+    return QDir(PastaPrograma()).filePath(QStringLiteral("skin%1.skn").arg(n));
+}
+
+MenuSkins::MenuSkins(QMenu* menu, QWidget* mainWindow)
+    : QObject(mainWindow), m_principal(mainWindow) {
+    for (int i = 0; i <= Aleatorio; ++i) {
+        const QString texto = i == 0           ? QStringLiteral("Default of Windows")
+                              : i == Aleatorio ? QStringLiteral("Randomize")
+                                               : QStringLiteral("Skin %1").arg(i);
+        QAction* action = menu->addAction(texto);
+        action->setObjectName(QStringLiteral("skn%1").arg(i));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, i] { skn_Click(i); });
+        m_skn.append(action);
+    }
+}
+
+QAction* MenuSkins::skn(int index) const {
+    return index >= 0 && index < m_skn.size() ? m_skn[index] : nullptr;
+}
+
+void MenuSkins::skn_Click(int index) {
+    const int n =
+        index == Aleatorio ? int(QRandomGenerator::global()->generateDouble() * 10) + 1 : index;
+    Skin1().LoadSkin(ArquivoSkin(n));
+    Skin1().ApplySkin(m_principal);
+    GravaSkin(index);
+    // An index outside the menu (a damaged config.da) leaves no item checked.
+    for (int i = 0; i < m_skn.size(); ++i)
+        m_skn[i]->setChecked(i == index);
+}
