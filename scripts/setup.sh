@@ -8,7 +8,7 @@ build=${LUMORA_BUILD_DIR:-$root/build}
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev
+  qt6-base-dev qt6-multimedia-dev libqt6svg6 libgl-dev
   libsword-dev sword-text-kjv sword-dict-naves
   breeze-icon-theme fonts-dejavu-core
   unrtf xvfb xauth

@@ -1,23 +1,382 @@
 #include "Principal.h"
 
+#include "Skins.h"
+#include "foundation/Config.h"
 #include "foundation/Inicio.h"
+#include "foundation/Mensagem.h"
+#include "foundation/Pastas.h"
+#include "reader/Biblia.h"
+#include "settings/clsRegistryAccess.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QRandomGenerator>
+#include <QScreen>
+#include <QStyle>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+struct Botao {
+    const char* icon;
+    QStyle::StandardPixmap fallback;
+    const char* label;
+    const char* tip;
+};
+
+// Toolbar buttons 1..14: icon, the short label under it, and the tooltip.
+const Botao botoes[15] = {
+    {},
+    {"documentation", QStyle::SP_FileDialogContentsView, "Bible", "Holy Bible"},
+    {"edit-find", QStyle::SP_FileDialogDetailedView, "Find", "Find Text"},
+    {"edit-select-text", QStyle::SP_FileDialogListView, "Select", "Locate and select text"},
+    {"kmouth-phrasebook", QStyle::SP_DialogHelpButton, "Dictionary", "Bible Dictionary"},
+    {"map-flat", QStyle::SP_DriveNetIcon, "Maps", "Maps"},
+    {"photo", QStyle::SP_DesktopIcon, "Photos", "Photos"},
+    {"compass", QStyle::SP_MessageBoxQuestion, "Where to look", "Where to Look when..."},
+    {"view-calendar-timeline", QStyle::SP_ArrowForward, "Prophecies",
+     "Prophecies in Old Testament Fulfilled in New Testament"},
+    {"format-list-ordered", QStyle::SP_FileDialogInfoView, "Count",
+     "Count occurrences of texts or words"},
+    {"question", QStyle::SP_MessageBoxInformation, "Quiz", "Quiz biblical"},
+    {"view-calendar-special-occasion", QStyle::SP_DirHomeIcon, "Special days",
+     "Leitura bíblica para dias comemorativos"},
+    {"view-list-tree", QStyle::SP_DirIcon, "Themes", "Miracles, parables ..."},
+    {"measure", QStyle::SP_ToolBarHorizontalExtensionButton, "Measures",
+     "Biblical Weights and Measures"},
+    {"favorite", QStyle::SP_DialogYesButton, "Promises", "Promises"},
+};
+
+constexpr const char* mapas[11] = {"Timeline From Creation of Adam to end of Flood",
+                                   "Palestine in New Testament Times",
+                                   "Palestine in the Time of Judges",
+                                   "The Tribes of Israel",
+                                   "The Tabernacle",
+                                   "Ancient Jerusalem",
+                                   "Solomon's temple",
+                                   "Herod's Temple",
+                                   "Paul's First Mossionary Journey",
+                                   "Paul's Second Mossionary Journey",
+                                   "Paul's Third Mossionary Journey"};
+
+constexpr const char* fotos[17] = {"Mount Ararat",
+                                   "Mount Sinai",
+                                   "Sinai desert 1",
+                                   "Sinai desert 2",
+                                   "Nile River",
+                                   "Jordan River",
+                                   "Macpela",
+                                   "Jerusalem Old City",
+                                   "Old and New Jerusalem",
+                                   "The Pool of Siloe",
+                                   "Where Christ held the Last Supper",
+                                   "Forum of Rome",
+                                   "Damascus Modern",
+                                   "Nazareth modern",
+                                   "Synagogue modern",
+                                   "Ruins of Jericho",
+                                   "Island of Patmos"};
+
+// Commands whose windows arrive with later parts of the program.
+QAction* desativada(QAction* action) {
+    action->setEnabled(false);
+    return action;
+}
+
+void deixaEventosCorrerem() {
+    QApplication::processEvents();
+}
+
+} // namespace
 
 Principal::Principal(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Principal"));
+    // Desktops without a platform theme (and the test platform) get the
+    // freedesktop icons the program is drawn with.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("breeze"));
+    QIcon::setFallbackThemeName(QStringLiteral("breeze"));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("documentation")));
     setWindowTitle(QStringLiteral("Kestrin - Lumora"));
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea_->setBackground(QColor(0x00, 0x4E, 0x98));
     setCentralWidget(mdiArea_);
+    criaBarra();
+    criaMenus();
     resize(1024, 700);
     Form_Load();
+}
+
+QAction* Principal::acao(const QString& name, const QString& text, const QKeySequence& key) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(name);
+    if (!key.isEmpty()) a->setShortcut(key);
+    return a;
+}
+
+void Principal::criaBarra() {
+    ToolBar = addToolBar(QStringLiteral("ToolBar"));
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setMovable(false);
+    ToolBar->setIconSize(QSize(32, 32));
+    ToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (int i = 1; i <= 14; ++i) {
+        const Botao& b = botoes[i];
+        QAction* a = acao(QStringLiteral("Img%1").arg(i), QString::fromUtf8(b.label));
+        a->setIcon(
+            QIcon::fromTheme(QString::fromLatin1(b.icon), style()->standardIcon(b.fallback)));
+        a->setToolTip(QString::fromUtf8(b.tip));
+        connect(a, &QAction::triggered, this, [this, i] { Img_Click(i); });
+        ToolBar->addAction(a);
+        Img[size_t(i)] = a;
+    }
+    // Windows that arrive with later parts of the program stay disabled until then.
+    for (int i = 2; i <= 14; ++i)
+        Img[size_t(i)]->setEnabled(false);
+}
+
+void Principal::criaMenus() {
+    QMenu* home = menuBar()->addMenu(QStringLiteral("&Home"));
+    home->setObjectName(QStringLiteral("MnPrincipal"));
+
+    QAction* bible = acao(QStringLiteral("Menu1"), QStringLiteral("&Bible"), Qt::Key_F5);
+    connect(bible, &QAction::triggered, this, [this] { Img_Click(1); });
+    home->addAction(bible);
+    home->addAction(acao(QStringLiteral("MnPesquisar"), QStringLiteral("&Search for"), Qt::Key_F6));
+    home->addAction(
+        acao(QStringLiteral("mnSelecionar"), QStringLiteral("&Select texts"), Qt::Key_F7));
+    home->addSeparator();
+    QMenu* themes = home->addMenu(QStringLiteral("&Themes"));
+    themes->setObjectName(QStringLiteral("MnTemas"));
+    themes->addAction(acao(QStringLiteral("mnParab1"), QStringLiteral("Parables of Jesus Christ")));
+    themes->addAction(
+        acao(QStringLiteral("mnParab2"), QStringLiteral("Parables of the Old Testament")));
+    themes->addAction(
+        acao(QStringLiteral("mnMilagres"), QStringLiteral("Miracles of Jesus Christ")));
+    themes->addAction(
+        acao(QStringLiteral("mnMilagres2"), QStringLiteral("Miracles of the Old Testament")));
+    themes->addAction(
+        acao(QStringLiteral("mnMilagres3"), QStringLiteral("Miraclesin the book of Acts")));
+    home->addAction(acao(QStringLiteral("MnProfecias"), QStringLiteral("&Prophecies"), Qt::Key_F8));
+    home->addAction(acao(QStringLiteral("MnComemorativos"), QStringLiteral("Commemorative &days")));
+    home->addSeparator();
+    home->addAction(acao(QStringLiteral("MnPromessas"), QStringLiteral("Promises"), Qt::Key_F9));
+    home->addAction(acao(QStringLiteral("MnAutoAjuda"), QStringLiteral("&Where to Look")));
+    home->addSeparator();
+    home->addAction(
+        acao(QStringLiteral("MnConta"), QStringLiteral("&Coubt occurences"), Qt::Key_F11));
+    home->addAction(acao(QStringLiteral("MnTeste"), QStringLiteral("Quiz Biblical")));
+    home->addAction(acao(QStringLiteral("MnDic"), QStringLiteral("Mini dictionary biblical")));
+    home->addAction(acao(QStringLiteral("MnPesos"), QStringLiteral("Weights and &measures")));
+    home->addSeparator();
+    QAction* exit = acao(QStringLiteral("MnSair"), QStringLiteral("&Exit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    home->addAction(exit);
+    // Everything but the reader and Exit opens a window of a later part.
+    for (QAction* a : home->actions())
+        if (a != bible && a != exit && !a->isSeparator() && !a->menu()) a->setEnabled(false);
+    for (QAction* a : themes->actions())
+        a->setEnabled(false);
+
+    QMenu* maps = menuBar()->addMenu(QStringLiteral("&Maps"));
+    maps->setObjectName(QStringLiteral("MnMapas"));
+    for (int n = 1; n <= 11; ++n)
+        maps->addAction(
+            desativada(acao(QStringLiteral("Mn1_%1").arg(n), QString::fromUtf8(mapas[n - 1]))));
+    QMenu* photos = menuBar()->addMenu(QStringLiteral("&Photos"));
+    photos->setObjectName(QStringLiteral("MnFotos"));
+    for (int n = 1; n <= 17; ++n)
+        photos->addAction(
+            desativada(acao(QStringLiteral("Mnf_%1").arg(n), QString::fromUtf8(fotos[n - 1]))));
+
+    QMenu* skins = menuBar()->addMenu(QStringLiteral("Skins"));
+    skins->setObjectName(QStringLiteral("Skins"));
+    Skins = new MenuSkins(skins, this);
+
+    QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
+    window->setObjectName(QStringLiteral("mnjanela"));
+    const struct {
+        const char* name;
+        const char* text;
+        Qt::Key key;
+        int kind;
+    } arranjos[] = {{"MnArranje1", "In cascade", Qt::Key_F2, 0},
+                    {"MnArranje2", "Syde by side", Qt::Key_F3, 2},
+                    {"MnArranje", "Horizontal", Qt::Key_F4, 1},
+                    {"MnArrranje3", "Organize icons", Qt::Key_unknown, 3}};
+    for (const auto& a : arranjos) {
+        QAction* action = acao(QString::fromLatin1(a.name), QString::fromLatin1(a.text),
+                               a.key == Qt::Key_unknown ? QKeySequence() : QKeySequence(a.key));
+        const int kind = a.kind;
+        connect(action, &QAction::triggered, this, [this, kind] { Arrange(kind); });
+        window->addAction(action);
+    }
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("MnAjuda"));
+    QAction* contents = acao(QStringLiteral("MnConteudo"), QStringLiteral("&Help"), Qt::Key_F1);
+    connect(contents, &QAction::triggered, this,
+            [] { AbreNoDesktop(QDir(PastaPrograma()).filePath(QStringLiteral("bible.html"))); });
+    help->addAction(contents);
+    help->addAction(desativada(acao(QStringLiteral("Mnsite"), QStringLiteral("Verify Updates"))));
+    QAction* support = acao(QStringLiteral("MnEmaio"), QStringLiteral("&Suport"));
+    connect(support, &QAction::triggered, this,
+            [] { AbreNoDesktop(QStringLiteral("mailto:") + enderecoSuporte()); });
+    help->addAction(support);
+    help->addAction(desativada(acao(QStringLiteral("MnSobre"), QStringLiteral("&About"))));
+}
+
+QString Principal::enderecoSuporte() {
+    return LeConfig(QStringLiteral("Self"), QStringLiteral("Support"), ArquivoConfig(),
+                    QStringLiteral("support@kestrin.example"));
 }
 
 void Principal::Form_Load() {
     QRandomGenerator rng(QRandomGenerator::global()->generate());
     skin_ = SkinInicial(rng);
-    GravaSkin(skin_);
+    Skins->skn_Click(skin_);
     MarcaRegistro();
+}
+
+void Principal::Img_Click(int index) {
+    switch (index) {
+    case 1:
+        novaBiblia();
+        break;
+    default:
+        break;
+    }
+}
+
+void Principal::novaBiblia() {
+    abreJanela(new Biblia);
+}
+
+QMdiSubWindow* Principal::abreJanela(QWidget* window) {
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(windowIcon());
+    sub->resize(window->size() + QSize(16, 40));
+    window->show();
+    sub->show();
+    return sub;
+}
+
+void Principal::Arrange(int kind) {
+    const QList<QMdiSubWindow*> all = mdiArea_->subWindowList();
+    QList<QMdiSubWindow*> open;
+    QList<QMdiSubWindow*> icons;
+    for (QMdiSubWindow* w : all)
+        (w->isMinimized() ? icons : open).append(w);
+    switch (kind) {
+    case 0:
+        mdiArea_->cascadeSubWindows();
+        break;
+    case 1:
+    case 2: {
+        if (open.isEmpty()) break;
+        const QRect area = mdiArea_->viewport()->rect();
+        const int n = int(open.size());
+        for (int i = 0; i < n; ++i) {
+            QMdiSubWindow* w = open[i];
+            w->showNormal();
+            if (kind == 1) {
+                const int h = area.height() / n;
+                w->setGeometry(0, i * h, area.width(), i == n - 1 ? area.height() - i * h : h);
+            } else {
+                const int wd = area.width() / n;
+                w->setGeometry(i * wd, 0, i == n - 1 ? area.width() - i * wd : wd, area.height());
+            }
+        }
+        break;
+    }
+    case 3: {
+        const QRect area = mdiArea_->viewport()->rect();
+        int x = 0;
+        for (QMdiSubWindow* w : icons) {
+            const QSize s = w->size();
+            w->move(x, area.height() - s.height());
+            x += s.width();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Principal::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Without a window manager the frame may never be told it is active.
+    if (!ativado_) QTimer::singleShot(300, this, qOverload<>(&Principal::primeiraAtivacao));
+}
+
+void Principal::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !ativado_)
+        QTimer::singleShot(100, this, qOverload<>(&Principal::primeiraAtivacao));
+}
+
+void Principal::primeiraAtivacao() {
+    const QScreen* s = screen();
+    primeiraAtivacao(s ? s->geometry().width() : 0);
+}
+
+void Principal::primeiraAtivacao(int screenWidth) {
+    if (ativado_) return;
+    ativado_ = true;
+    const bool wide = screenWidth >= 1024;
+    if (wide) {
+        // The verse finder, the dictionary and the themes window join the
+        // start-up set when they exist.
+        Img_Click(1);
+        deixaEventosCorrerem();
+        deixaEventosCorrerem();
+    }
+    const QString promessas = clsRegistryAccess().ReadString(
+        QStringLiteral("HKLM\\Software\\Kestrin\\") + QApplication::applicationName(),
+        QStringLiteral("Promessas"));
+    Q_UNUSED(promessas); // the promise box opens here once it exists
+    if (!wide) return;
+    for (int i = 0; i < 4; ++i)
+        deixaEventosCorrerem();
+    Arrange(2);
+    deixaEventosCorrerem();
+    deixaEventosCorrerem();
+    ajustaLarguras();
+}
+
+void Principal::ajustaLarguras() {
+    const int areaWidth = mdiArea_->viewport()->width();
+    for (QMdiSubWindow* w : mdiArea_->subWindowList()) {
+        const QString caption = w->windowTitle();
+        if (caption.startsWith(QLatin1String("GE"))) {
+            // Wider, though never past the frame's edge.
+            w->resize(qMin(qRound(w->width() * 1.2), areaWidth - w->x()), w->height());
+            w->raise();
+            mdiArea_->setActiveSubWindow(w);
+        } else if (caption.startsWith(QLatin1String("Dic - "))) {
+            const int old = w->width();
+            w->setGeometry(w->x() + qRound(old * 0.2), w->y(), qRound(old * 0.8), w->height());
+        }
+    }
+}
+
+void Principal::closeEvent(QCloseEvent* event) {
+    // A window that cannot let go (a note that could not be saved) keeps the program open.
+    mdiArea_->closeAllSubWindows();
+    if (!mdiArea_->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
 }

@@ -1,9 +1,16 @@
 #pragma once
-// The main window: the frame every feature window opens in.
+// The main window: the frame every feature window opens in, with the
+// toolbar, the menus and the start-up set of windows.
 
 #include <QMainWindow>
 
+#include <array>
+
+class QAction;
 class QMdiArea;
+class QMdiSubWindow;
+class QToolBar;
+class MenuSkins;
 
 class Principal final : public QMainWindow {
     Q_OBJECT
@@ -14,9 +21,40 @@ public:
     // The skin chosen at load: the saved one, or the one drawn for a first run.
     int skinAtual() const { return skin_; }
 
+    // Toolbar buttons 1..14 (index 0 unused), as their actions.
+    std::array<QAction*, 15> Img{};
+    QToolBar* ToolBar = nullptr;
+    MenuSkins* Skins = nullptr;
+
+    // Opens a new window of toolbar button i, as the button does.
+    void Img_Click(int index);
+    // Puts a feature window into the frame and shows it.
+    QMdiSubWindow* abreJanela(QWidget* window);
+    // 0 cascade, 1 one above the other, 2 side by side, 3 minimised icons in a row.
+    void Arrange(int kind);
+    // The first activation's work: the start-up set of windows; also run by
+    // tests. Nothing happens after the first time.
+    void primeiraAtivacao();
+    void primeiraAtivacao(int screenWidth);
+    bool jaAtivado() const { return ativado_; }
+
+    // The support address, kept in config.da so it can be changed.
+    static QString enderecoSuporte();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void Form_Load();
+    void criaBarra();
+    void criaMenus();
+    QAction* acao(const QString& name, const QString& text, const QKeySequence& key = {});
+    void novaBiblia();
+    void ajustaLarguras();
 
     QMdiArea* mdiArea_ = nullptr;
     int skin_ = 0;
+    bool ativado_ = false;
 };

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QFileInfo>
 #include <QMenu>
 #include <QProxyStyle>
@@ -59,14 +60,28 @@ ActiveSkin::ActiveSkin(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("Skin1"));
 }
 
+// Monochrome toolbar icons vanish on dark chrome; a skin that draws dark
+// toolbars names the light icon set in a comment of its own.
+static void usaIcones(const QString& folha) {
+    static const QRegularExpression marca(QStringLiteral("icon-theme:\\s*([A-Za-z0-9_-]+)"));
+    const QRegularExpressionMatch m = marca.match(folha);
+    const QString tema = m.hasMatch() ? m.captured(1) : QStringLiteral("breeze");
+    if (QIcon::themeName().startsWith(QLatin1String("breeze")) && QIcon::themeName() != tema)
+        QIcon::setThemeName(tema);
+}
+
 bool ActiveSkin::LoadSkin(const QString& path) {
     m_folha.clear();
     m_numero = 0;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (!file.open(QIODevice::ReadOnly)) {
+        usaIcones(m_folha);
+        return false;
+    }
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) return false;
     m_folha = QString::fromUtf8(data);
+    usaIcones(m_folha);
     static const QRegularExpression nome(QStringLiteral("^skin(\\d+)\\.skn$"),
                                          QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = nome.match(QFileInfo(path).fileName());

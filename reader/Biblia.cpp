@@ -1,0 +1,609 @@
+#include "Biblia.h"
+
+#include "Notas.h"
+#include "Pagina.h"
+#include "foundation/FrmBib.h"
+#include "foundation/Mensagem.h"
+#include "foundation/Pastas.h"
+#include "foundation/RichTextBox.h"
+#include "foundation/Saida.h"
+#include "reference/FrmDica.h"
+#include "shell/Skins.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QIcon icone(const char* themeName, QStyle::StandardPixmap fallback, const QWidget* w) {
+    return QIcon::fromTheme(QString::fromLatin1(themeName), w->style()->standardIcon(fallback));
+}
+
+QString booksDat() {
+    return QDir(PastaPrograma()).filePath(QStringLiteral("Books.dat"));
+}
+
+} // namespace
+
+Biblia::Biblia(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Biblia"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    AplicaSkin(this);
+    criaControles();
+    criaLayout();
+    preencheLista();
+    setFocusProxy(Text1);
+    resize(760, 560);
+    // Genesis, with its introduction.
+    List1->setCurrentRow(0);
+}
+
+void Biblia::criaControles() {
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    QFont comboFont = Combo1->font();
+    comboFont.setPointSize(14);
+    comboFont.setBold(true);
+    Combo1->setFont(comboFont);
+    Combo1->setMinimumContentsLength(3);
+    Combo1->setToolTip(QStringLiteral("Chapter (0 = introduction)"));
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+
+    struct Botao {
+        const char* icon;
+        QStyle::StandardPixmap fallback;
+        const char* tip;
+    };
+    const Botao botoes[9] = {
+        {"document-edit", QStyle::SP_FileDialogDetailedView, "Annotations for: "},
+        {"document-export", QStyle::SP_DialogSaveButton, "Export to Microsoft Word"},
+        {"go-previous", QStyle::SP_ArrowBack, "Previous"},
+        {"go-next", QStyle::SP_ArrowForward, "Next"},
+        {"roll", QStyle::SP_BrowserReload, "Open in any page"},
+        {"bookmark-new", QStyle::SP_DialogYesButton, "Box of Promises"},
+        {"edit-copy", QStyle::SP_FileDialogContentsView, "Copy to memory"},
+        {"document-print", QStyle::SP_ComputerIcon, "Print current text"},
+        {"help-hint", QStyle::SP_MessageBoxQuestion, "Clue"},
+    };
+    for (int i = 0; i < 9; ++i) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("Icones%1").arg(i));
+        b->setIcon(icone(botoes[i].icon, botoes[i].fallback, this));
+        b->setIconSize(QSize(24, 24));
+        b->setAutoRaise(true);
+        b->setToolTip(QString::fromUtf8(botoes[i].tip));
+        connect(b, &QToolButton::clicked, this, [this, i] { Icones_Click(i); });
+        Icones[size_t(i)] = b;
+    }
+    // The promise box arrives with the study collections.
+    Icones[5]->setEnabled(false);
+
+    Picture2 = new QWidget(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setFocusPolicy(Qt::StrongFocus);
+    Label2 = new QLabel(Picture2);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignCenter);
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QToolButton(Picture2);
+        b->setObjectName(QStringLiteral("ImgCap%1").arg(i));
+        b->setArrowType(i == 0 ? Qt::LeftArrow : Qt::RightArrow);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setToolTip(i == 0 ? QStringLiteral("Previous") : QStringLiteral("Next"));
+        connect(b, &QToolButton::clicked, this, [this, i] { ImgCap_Click(i); });
+        ImgCap[size_t(i)] = b;
+    }
+
+    RichTextBox1 = new RichTextBox(this);
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->hide();
+    RichTextBox2 = new RichTextBox(this);
+    RichTextBox2->setObjectName(QStringLiteral("RichTextBox2"));
+    RichTextBox2->setLocked(true);
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    Label5 = new QLabel(QStringLiteral("Digite o nome do livro:"), this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    connect(Text1, &QLineEdit::textEdited, this, [this] { Text1_Change(); });
+
+    Label3 = new QLabel(
+        QStringLiteral(
+            "Key Up and Down: Book     Key Left and Right: Chapter     Ctrl+N: Annotations"),
+        this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+
+    PicAnota = new QWidget(this);
+    PicAnota->setObjectName(QStringLiteral("PicAnota"));
+    Rich3 = new RichTextBox(PicAnota);
+    Rich3->setObjectName(QStringLiteral("Rich3"));
+    const Botao notas[9] = {
+        {"", QStyle::SP_CustomBase, ""},
+        {"", QStyle::SP_CustomBase, ""},
+        {"format-text-bold", QStyle::SP_FileDialogDetailedView, "Font"},
+        {"document-print", QStyle::SP_ComputerIcon, "Print this annotation"},
+        {"format-text-color", QStyle::SP_DesktopIcon, "Colour"},
+        {"", QStyle::SP_CustomBase, ""},
+        {"edit-delete", QStyle::SP_TrashIcon, "Delete this annotation"},
+        {"go-up", QStyle::SP_ArrowUp, "Previous annotated page"},
+        {"go-down", QStyle::SP_ArrowDown, "Next annotated page"},
+    };
+    for (int i : {2, 3, 4, 6, 7, 8}) {
+        auto* b = new QToolButton(PicAnota);
+        b->setObjectName(QStringLiteral("Icones2_%1").arg(i));
+        b->setIcon(icone(notas[i].icon, notas[i].fallback, this));
+        b->setAutoRaise(true);
+        b->setToolTip(QString::fromUtf8(notas[i].tip));
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, [this, i] { Icones2_Click(i); });
+        Icones2[size_t(i)] = b;
+    }
+    PicAnota->hide();
+
+    Command1 = new QPushButton(QStringLiteral("init"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->hide();
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    // The window sees keys before its controls.
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+void Biblia::criaLayout() {
+    auto* toolbar = new QHBoxLayout;
+    toolbar->setSpacing(2);
+    toolbar->addWidget(Combo1);
+    toolbar->addSpacing(8);
+    for (QToolButton* b : Icones)
+        toolbar->addWidget(b);
+    toolbar->addStretch(1);
+
+    auto* title = new QHBoxLayout(Picture2);
+    title->setContentsMargins(4, 2, 4, 2);
+    title->addStretch(1);
+    title->addWidget(ImgCap[0]);
+    title->addWidget(Label2);
+    title->addWidget(ImgCap[1]);
+    title->addStretch(1);
+
+    auto* notes = new QVBoxLayout(PicAnota);
+    notes->setContentsMargins(0, 4, 0, 0);
+    auto* notesBar = new QHBoxLayout;
+    for (int i : {2, 3, 4, 6, 7, 8})
+        notesBar->addWidget(Icones2[size_t(i)]);
+    notesBar->addStretch(1);
+    notes->addLayout(notesBar);
+    notes->addWidget(Rich3, 1);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(RichTextBox2, 3);
+    left->addWidget(PicAnota, 1);
+
+    auto* books = new QVBoxLayout;
+    books->addWidget(Label5);
+    books->addWidget(Text1);
+    books->addWidget(List1, 1);
+    auto* booksPanel = new QWidget(this);
+    booksPanel->setObjectName(QStringLiteral("PicListMax"));
+    booksPanel->setLayout(books);
+    books->setContentsMargins(0, 0, 0, 0);
+    booksPanel->setFixedWidth(190);
+
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(left, 1);
+    middle->addWidget(booksPanel);
+
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(4, 4, 4, 2);
+    main->setSpacing(3);
+    main->addLayout(toolbar);
+    main->addWidget(Picture2);
+    main->addLayout(middle, 1);
+    main->addWidget(Label3);
+}
+
+void Biblia::preencheLista() {
+    const QSignalBlocker block(List1);
+    for (int i = 1; i <= LivrosNoVelho; ++i)
+        List1->addItem(LivrosVelho(i));
+    List1->addItem(QString(34, u'_'));
+    for (int i = 1; i <= LivrosNoNovo; ++i)
+        List1->addItem(LivrosNovo(i));
+}
+
+QString Biblia::titulo() const {
+    return Label2->text();
+}
+
+void Biblia::defineTitulo(const QString& title, int pointSize) {
+    QFont f = Label2->font();
+    f.setPointSize(pointSize);
+    f.setBold(true);
+    Label2->setFont(f);
+    Label2->setText(title);
+}
+
+void Biblia::List1_Click() {
+    const int row = List1->currentRow();
+    if (row < 0) return;
+    if (row != posicaoAtual_ && !SalvarNota()) {
+        const QSignalBlocker block(List1);
+        List1->setCurrentRow(posicaoAtual_);
+        return;
+    }
+    posicaoAtual_ = row;
+    MaxCapitulos = CapitulosDaPosicao(row);
+    CapituloAtual = 0;
+    {
+        const QSignalBlocker block(Combo1);
+        Combo1->clear();
+        for (int k = 0; k <= MaxCapitulos; ++k)
+            Combo1->addItem(QString::number(k));
+        Combo1->setCurrentIndex(0);
+    }
+    Combo1_Click();
+}
+
+void Biblia::Combo1_Click() {
+    const int chapter = Combo1->currentIndex();
+    if (chapter < 0) return;
+    if (!MudaCapitulo(chapter)) {
+        const QSignalBlocker block(Combo1);
+        Combo1->setCurrentIndex(CapituloAtual);
+        return;
+    }
+    Icones[0]->setToolTip(QStringLiteral("Annotations for: ") + titulo());
+    Icones[7]->setToolTip(QStringLiteral("Print ") + titulo());
+    Picture2->setFocus();
+}
+
+bool Biblia::MudaCapitulo(int chapter) {
+    if (chapter != 0 && chapter == CapituloAtual) return true;
+    if (!SalvarNota()) return false;
+
+    RichTextBox1->clear();
+    RichTextBox2->clear();
+    const int n = LivroDaPosicao(posicaoAtual_);
+    const bool novo = posicaoAtual_ >= 40;
+
+    if (chapter == 0) {
+        CapituloAtual = 0;
+        const Pagina intro = ComporIntroducao(booksDat(), n);
+        if (intro.valida() && posicaoAtual_ != PosicaoSeparador) {
+            const QString name = NomeLivro(n);
+            defineTitulo(intro.titulo, name.size() >= 17 ? 10 : 14);
+            setWindowTitle(intro.titulo + QStringLiteral(" - Coment"));
+            ExibeNota(ArquivoNota(intro.titulo));
+            mostraPagina(intro);
+            return true;
+        }
+        // The New Testament reader looks for the introduction's note even
+        // when there is no introduction.
+        if (novo) ExibeNota(ArquivoNota(NomeLivro(n).trimmed().toUpper()));
+        chapter = 1;
+    }
+
+    CapituloAtual = chapter;
+    const Pagina page = posicaoAtual_ == PosicaoSeparador
+                            ? Pagina{}
+                            : ComporCapitulo(FrmBib::instance(), n, chapter);
+    if (page.valida()) {
+        defineTitulo(page.titulo, 14);
+        setWindowTitle(page.titulo);
+    }
+    ExibeNota(ArquivoNota(titulo()));
+    if (page.valida()) mostraPagina(page);
+    return true;
+}
+
+void Biblia::mostraPagina(const Pagina& page) {
+    RichTextBox2->setRichDoc(page.doc);
+    RichTextBox2->setSelStart(0);
+}
+
+void Biblia::ExibeNota(const QString& path) {
+    notaIlegivel_ = false;
+    QFile file(path);
+    if (!file.exists()) {
+        PicAnota->hide();
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly) || !file.peek(5).startsWith("{\\rtf")) {
+        // Unreadable: shown empty, and kept on disk unless a new note replaces it.
+        notaIlegivel_ = true;
+        Rich3->clear();
+    } else {
+        file.close();
+        Rich3->LoadFile(path, 0);
+    }
+    Rich3->setSelStart(0);
+    Rich3->setSelLength(Rich3->Text().size() + 1000);
+    Rich3->setSelIndent(80);
+    Rich3->setSelRightIndent(50);
+    Rich3->setSelStart(0);
+    PicAnota->show();
+}
+
+bool Biblia::SalvarNota() {
+    if (Rich3->Text() == TextoPadraoNota()) Rich3->clear();
+    if (PicAnota->isHidden() || titulo().isEmpty()) return true;
+    const QString path = ArquivoNota(titulo());
+    if (!Rich3->Text().trimmed().isEmpty()) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!Rich3->SaveFile(path, 0)) {
+            MsgBox(this,
+                   QStringLiteral("The note of %1 could not be saved to\n%2\n\nIt stays in the "
+                                  "notes panel; check that the folder can be written and try "
+                                  "again.")
+                       .arg(titulo(), QDir::toNativeSeparators(path)),
+                   Botoes::Ok, Icone::Exclamacao);
+            return false;
+        }
+        // Saved: the panel is done with this page, and a second call before
+        // the next page is shown must not take the empty panel for a deletion.
+        Rich3->clear();
+        PicAnota->hide();
+        notaIlegivel_ = false;
+        return true;
+    }
+    if (notaIlegivel_ || !QFile::exists(path)) return true;
+    if (!QFile::remove(path)) {
+        MsgBox(this,
+               QStringLiteral("The note file\n%1\ncould not be deleted.")
+                   .arg(QDir::toNativeSeparators(path)),
+               Botoes::Ok, Icone::Exclamacao);
+        return false;
+    }
+    return true;
+}
+
+void Biblia::AbreNotas(bool fromToolbar) {
+    if (fromToolbar) {
+        Icones[0]->setToolTip(QStringLiteral("Annotations for ") + titulo());
+        if (PicAnota->isHidden()) {
+            PicAnota->show();
+            Rich3->setText(TextoPadraoNota());
+            Rich3->setSelStart(0);
+            Rich3->setSelLength(Rich3->Text().size());
+        } else {
+            Rich3->setSelLength(0);
+        }
+    } else {
+        if (PicAnota->isHidden()) {
+            PicAnota->show();
+            Rich3->clear();
+        }
+        Rich3->setSelLength(0);
+    }
+    Rich3->setFocus();
+}
+
+void Biblia::passoCombo(int step) {
+    const int target = Combo1->currentIndex() + step;
+    if (target >= 0 && target < Combo1->count()) Combo1->setCurrentIndex(target);
+}
+
+void Biblia::ImgCap_Click(int index) {
+    passoCombo(index == 0 ? -1 : 1);
+}
+
+void Biblia::Icones_Click(int index) {
+    switch (index) {
+    case 0:
+        AbreNotas(true);
+        break;
+    case 1:
+        ExportaEditor(RichTextBox2);
+        break;
+    case 2:
+        passoCombo(-1);
+        break;
+    case 3:
+        passoCombo(1);
+        break;
+    case 4: {
+        QRandomGenerator rng(QRandomGenerator::global()->generate());
+        int k = int(rng.generateDouble() * 67);
+        if (k == PosicaoSeparador) k = PosicaoSeparador + 1;
+        const int ch = int(rng.generateDouble() * CapitulosDaPosicao(k)) + 1;
+        vaiPara(k, ch);
+        break;
+    }
+    case 5:
+        Q_EMIT pedePromessas();
+        break;
+    case 6: {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        const QString selected = RichTextBox2->SelText();
+        clipboard->setText(selected.isEmpty() ? RichTextBox2->Text() : selected);
+        RichTextBox2->setFocus();
+        break;
+    }
+    case 7:
+        // The hidden pane holds the page with everything selected, so the
+        // print takes the page's plain font.
+        RichTextBox1->setRichDoc(RichTextBox2->toRichDoc());
+        RichTextBox1->setSelStart(0);
+        RichTextBox1->setSelLength(RichTextBox1->Text().size() + 1000);
+        ImprimeJanela(this, RichTextBox1);
+        break;
+    case 8:
+        FrmDica::mostraCentrado(this);
+        break;
+    default:
+        break;
+    }
+}
+
+void Biblia::vaiPara(int position, int chapter) {
+    List1->setCurrentRow(position);
+    if (List1->currentRow() == position && chapter < Combo1->count())
+        Combo1->setCurrentIndex(chapter);
+}
+
+void Biblia::Icones2_Click(int index) {
+    switch (index) {
+    case 2: {
+        const QFont initial =
+            Rich3->hasFocus() ? QFont(Rich3->SelFontName(), int(Rich3->SelFontSize())) : font();
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, initial, this, QStringLiteral("Font"));
+        if (ok) {
+            Rich3->setSelFontName(chosen.family());
+            Rich3->setSelFontSize(chosen.pointSizeF());
+        }
+        break;
+    }
+    case 3:
+        ImprimeJanela(this, Rich3);
+        break;
+    case 4: {
+        const QColor initial =
+            Rich3->hasFocus() ? Rich3->SelColor() : palette().windowText().color();
+        const QColor chosen = QColorDialog::getColor(initial, this, QStringLiteral("Colour"));
+        if (chosen.isValid()) Rich3->setSelColor(chosen);
+        break;
+    }
+    case 6:
+        apagaNota();
+        break;
+    case 7:
+    case 8: {
+        const auto found = index == 7 ? NotaAnterior(posicaoAtual_, CapituloAtual, NotaExiste)
+                                      : ProximaNota(posicaoAtual_, CapituloAtual, NotaExiste);
+        if (!found)
+            MsgBox(this, QStringLiteral("No more chapters commented"));
+        else
+            vaiPara(found->posicao, found->capitulo);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Biblia::apagaNota() {
+    if (MsgBox(this, QStringLiteral("Want to delete this annotation?"), Botoes::SimNao,
+               Icone::Pergunta, QStringLiteral("Confirmation")) != RespSim)
+        return;
+    Rich3->clear();
+    notaIlegivel_ = false;
+    // Leaving the page with an empty note deletes its file; coming back shows it anew.
+    if (Combo1->currentIndex() >= 2) {
+        passoCombo(-1);
+        passoCombo(1);
+    } else {
+        passoCombo(1);
+        passoCombo(-1);
+    }
+}
+
+void Biblia::Command1_Click() {
+    if (GravaTabelaInicios(FrmBib::instance(),
+                           QDir::current().filePath(QStringLiteral("init.txt"))))
+        MsgBox(this, QStringLiteral("Completed"));
+    else
+        MsgBox(this, QStringLiteral("init.txt could not be written in ") + QDir::currentPath(),
+               Botoes::Ok, Icone::Exclamacao);
+}
+
+void Biblia::Text1_Change() {
+    if (!autoCompleta_) return;
+    const QString typed = Text1->text();
+    if (typed.isEmpty()) return;
+    for (int i = 0; i < List1->count(); ++i) {
+        const QString entry = List1->item(i)->text();
+        if (entry.left(typed.size()).compare(typed, Qt::CaseInsensitive) != 0) continue;
+        List1->setCurrentRow(i);
+        const int k = int(typed.size());
+        Text1->setText(entry);
+        Text1->setSelection(k, int(entry.size()) - k);
+        return;
+    }
+}
+
+bool Biblia::teclaDaJanela(QKeyEvent* key, QObject* watched) {
+    const bool ctrl = key->modifiers() & Qt::ControlModifier;
+    // Arrows move through the note's text, not through the Bible.
+    const bool inNote = watched == Rich3 || watched == Rich3->viewport();
+    switch (key->key()) {
+    case Qt::Key_Left:
+        if (inNote) return false;
+        passoCombo(-1);
+        return true;
+    case Qt::Key_Right:
+        if (inNote) return false;
+        passoCombo(1);
+        return true;
+    case Qt::Key_Up:
+        if (inNote) return false;
+        Picture2->setFocus();
+        if (List1->currentRow() > 0) List1->setCurrentRow(List1->currentRow() - 1);
+        return true;
+    case Qt::Key_Down:
+        if (inNote) return false;
+        Picture2->setFocus();
+        if (List1->currentRow() < List1->count() - 1) List1->setCurrentRow(List1->currentRow() + 1);
+        return true;
+    case Qt::Key_Escape:
+        fechaJanela();
+        return true;
+    case Qt::Key_N:
+        if (!ctrl) return false;
+        AbreNotas(false);
+        return true;
+    case Qt::Key_Backspace:
+        if (watched != Text1) return false;
+        autoCompleta_ = false;
+        Text1->clear();
+        autoCompleta_ = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Biblia::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && teclaDaJanela(static_cast<QKeyEvent*>(event), watched))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void Biblia::closeEvent(QCloseEvent* event) {
+    if (SalvarNota())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Biblia::fechaJanela() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}

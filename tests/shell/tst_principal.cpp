@@ -1,0 +1,208 @@
+#include "Fixture.h"
+#include "TestMain.h"
+
+#include "foundation/FrmBib.h"
+#include "foundation/Mensagem.h"
+#include "foundation/Pastas.h"
+#include "reader/Biblia.h"
+#include "shell/Principal.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+class TestPrincipal final : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void toolbarTooltips();
+    void menuCaptionsAndKeys_data();
+    void menuCaptionsAndKeys();
+    void eachClickANewReader();
+    void startupSetOnce();
+    void narrowScreenOpensNothing();
+    void arrangements();
+    void helpAndSupport();
+    void exitClosesEverything();
+
+private:
+    QTemporaryDir* dir_ = nullptr;
+    QStringList opened_;
+};
+
+void TestPrincipal::initTestCase() {
+    FrmBib::instance().carrega(programDir());
+    InterceptaMensagens([](const Mensagem&) { return int(RespOk); });
+    InterceptaDesktop([this](const QString& target) {
+        opened_ << target;
+        return true;
+    });
+}
+
+void TestPrincipal::init() {
+    delete dir_;
+    dir_ = new QTemporaryDir;
+    QFile::copy(programDir() + QStringLiteral("/Books.dat"),
+                dir_->filePath(QStringLiteral("Books.dat")));
+    DefinePastas({dir_->path(), dir_->path()});
+    CriaPastasTrabalho();
+    opened_.clear();
+}
+
+void TestPrincipal::toolbarTooltips() {
+    Principal p;
+    const QStringList tips = {"Holy Bible",
+                              "Find Text",
+                              "Locate and select text",
+                              "Bible Dictionary",
+                              "Maps",
+                              "Photos",
+                              "Where to Look when...",
+                              "Prophecies in Old Testament Fulfilled in New Testament",
+                              "Count occurrences of texts or words",
+                              "Quiz biblical",
+                              "Leitura bíblica para dias comemorativos",
+                              "Miracles, parables ...",
+                              "Biblical Weights and Measures",
+                              "Promises"};
+    QCOMPARE(p.ToolBar->actions().size(), 14);
+    for (int i = 1; i <= 14; ++i) {
+        QCOMPARE(p.Img[size_t(i)]->toolTip(), tips[i - 1]);
+        QCOMPARE(p.ToolBar->actions()[i - 1], p.Img[size_t(i)]);
+    }
+    QVERIFY(p.Img[1]->isEnabled());
+}
+
+void TestPrincipal::menuCaptionsAndKeys_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("key");
+    const char* rows[][3] = {{"Menu1", "&Bible", "F5"},
+                             {"MnPesquisar", "&Search for", "F6"},
+                             {"mnSelecionar", "&Select texts", "F7"},
+                             {"mnParab1", "Parables of Jesus Christ", ""},
+                             {"mnMilagres3", "Miraclesin the book of Acts", ""},
+                             {"MnProfecias", "&Prophecies", "F8"},
+                             {"MnComemorativos", "Commemorative &days", ""},
+                             {"MnPromessas", "Promises", "F9"},
+                             {"MnAutoAjuda", "&Where to Look", ""},
+                             {"MnConta", "&Coubt occurences", "F11"},
+                             {"MnTeste", "Quiz Biblical", ""},
+                             {"MnDic", "Mini dictionary biblical", ""},
+                             {"MnPesos", "Weights and &measures", ""},
+                             {"MnSair", "&Exit", ""},
+                             {"Mn1_9", "Paul's First Mossionary Journey", ""},
+                             {"Mnf_10", "The Pool of Siloe", ""},
+                             {"MnArranje1", "In cascade", "F2"},
+                             {"MnArranje2", "Syde by side", "F3"},
+                             {"MnArranje", "Horizontal", "F4"},
+                             {"MnArrranje3", "Organize icons", ""},
+                             {"MnConteudo", "&Help", "F1"},
+                             {"Mnsite", "Verify Updates", ""},
+                             {"MnEmaio", "&Suport", ""},
+                             {"MnSobre", "&About", ""}};
+    for (const auto& r : rows)
+        QTest::newRow(r[0]) << r[0] << QString::fromUtf8(r[1]) << r[2];
+}
+
+void TestPrincipal::menuCaptionsAndKeys() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, key);
+    Principal p;
+    auto* action = p.findChild<QAction*>(name);
+    QVERIFY(action);
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut().toString(), key);
+}
+
+void TestPrincipal::eachClickANewReader() {
+    Principal p;
+    p.Img[1]->trigger();
+    p.findChild<QAction*>(QStringLiteral("Menu1"))->trigger();
+    QCOMPARE(p.mdiArea()->subWindowList().size(), 2);
+    QVERIFY(p.mdiArea()->subWindowList()[0]->widget() != p.mdiArea()->subWindowList()[1]->widget());
+    QCOMPARE(p.mdiArea()->subWindowList()[0]->windowTitle(), QStringLiteral("GENESIS - Coment"));
+    // Esc closes the reader it was pressed in, and only that one.
+    auto* second = qobject_cast<Biblia*>(p.mdiArea()->subWindowList()[1]->widget());
+    QTest::keyClick(second->Text1, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(p.mdiArea()->subWindowList().size(), 1);
+}
+
+void TestPrincipal::startupSetOnce() {
+    Principal p;
+    p.resize(1280, 800);
+    p.show();
+    p.primeiraAtivacao(1280);
+    QCOMPARE(p.mdiArea()->subWindowList().size(), 1);
+    QMdiSubWindow* reader = p.mdiArea()->subWindowList()[0];
+    QVERIFY(qobject_cast<Biblia*>(reader->widget()));
+    QCOMPARE(p.mdiArea()->activeSubWindow(), reader);
+    // A second activation opens nothing more.
+    p.primeiraAtivacao(1280);
+    QCOMPARE(p.mdiArea()->subWindowList().size(), 1);
+    QVERIFY(p.jaAtivado());
+}
+
+void TestPrincipal::narrowScreenOpensNothing() {
+    Principal p;
+    p.primeiraAtivacao(800);
+    QVERIFY(p.mdiArea()->subWindowList().isEmpty());
+}
+
+void TestPrincipal::arrangements() {
+    Principal p;
+    p.resize(1200, 800);
+    p.show();
+    for (int i = 0; i < 3; ++i)
+        p.Img[1]->trigger();
+    const QRect area = p.mdiArea()->viewport()->rect();
+    p.Arrange(2);
+    int widths = 0;
+    for (QMdiSubWindow* w : p.mdiArea()->subWindowList()) {
+        QCOMPARE(w->height(), area.height());
+        widths += w->width();
+    }
+    QCOMPARE(widths, area.width());
+    p.Arrange(1);
+    int heights = 0;
+    for (QMdiSubWindow* w : p.mdiArea()->subWindowList()) {
+        QCOMPARE(w->width(), area.width());
+        heights += w->height();
+    }
+    QCOMPARE(heights, area.height());
+    p.Arrange(0);
+    const auto list = p.mdiArea()->subWindowList();
+    QVERIFY(list[1]->pos() != list[0]->pos());
+}
+
+void TestPrincipal::helpAndSupport() {
+    Principal p;
+    p.findChild<QAction*>(QStringLiteral("MnConteudo"))->trigger();
+    p.findChild<QAction*>(QStringLiteral("MnEmaio"))->trigger();
+    QCOMPARE(opened_.size(), 2);
+    QCOMPARE(opened_[0], QDir(PastaPrograma()).filePath(QStringLiteral("bible.html")));
+    QVERIFY(opened_[1].startsWith(QStringLiteral("mailto:")));
+}
+
+void TestPrincipal::exitClosesEverything() {
+    Principal p;
+    p.show();
+    p.Img[1]->trigger();
+    p.Img[1]->trigger();
+    p.findChild<QAction*>(QStringLiteral("MnSair"))->trigger();
+    QVERIFY(p.mdiArea()->subWindowList().isEmpty());
+    QVERIFY(!p.isVisible());
+}
+
+LUMORA_TEST(TestPrincipal);
+#include "tst_principal.moc"
