@@ -466,6 +466,10 @@ void Biblia::vaiPara(int position, int chapter) {
         Combo1->setCurrentIndex(chapter);
 }
 
+void Biblia::mostraCapitulo(int n, int k) {
+    if (n >= 1 && n <= TotalLivros) vaiPara(n <= LivrosNoVelho ? n - 1 : n, k);
+}
+
 void Biblia::Icones2_Click(int index) {
     switch (index) {
     case 2: {

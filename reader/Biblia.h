@@ -31,6 +31,10 @@ public:
     bool SalvarNota();
     void ExibeNota(const QString& path);
     void AbreNotas(bool fromToolbar);
+    // Selects list position and chapter as a user would.
+    void vaiPara(int position, int chapter);
+    // Shows chapter k (0 = introduction) of book n (1..66).
+    void mostraCapitulo(int n, int k);
 
     int CapituloAtual = 0;
     int MaxCapitulos = 0;
@@ -77,7 +81,6 @@ private:
     void mostraPagina(const Pagina& page);
     void defineTitulo(const QString& title, int pointSize);
     void passoCombo(int step);
-    void vaiPara(int position, int chapter);
     void apagaNota();
     void fechaJanela();
 

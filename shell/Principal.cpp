@@ -97,7 +97,27 @@ void deixaEventosCorrerem() {
 
 } // namespace
 
+namespace {
+Principal* principalAtual = nullptr;
+}
+
+Principal* Principal::instancia() {
+    return principalAtual;
+}
+
+Principal::~Principal() {
+    if (principalAtual == this) principalAtual = nullptr;
+}
+
+Biblia* Principal::abreLeitor(int n, int k) {
+    auto* reader = new Biblia;
+    abreJanela(reader);
+    reader->mostraCapitulo(n, k);
+    return reader;
+}
+
 Principal::Principal(QWidget* parent) : QMainWindow(parent) {
+    principalAtual = this;
     setObjectName(QStringLiteral("Principal"));
     // Desktops without a platform theme (and the test platform) get the
     // freedesktop icons the program is drawn with.

@@ -11,11 +11,18 @@ class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
 class MenuSkins;
+class Biblia;
 
 class Principal final : public QMainWindow {
     Q_OBJECT
 public:
     explicit Principal(QWidget* parent = nullptr);
+    ~Principal() override;
+
+    // The main window of the run, for feature windows that open others.
+    static Principal* instancia();
+    // A new reader showing chapter k (0 = introduction) of book n.
+    Biblia* abreLeitor(int n, int k);
 
     QMdiArea* mdiArea() const { return mdiArea_; }
     // The skin chosen at load: the saved one, or the one drawn for a first run.

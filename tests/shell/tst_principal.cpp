@@ -32,6 +32,7 @@ private Q_SLOTS:
     void arrangements();
     void helpAndSupport();
     void exitClosesEverything();
+    void readerOpenedOnAChapter();
 
 private:
     QTemporaryDir* dir_ = nullptr;
@@ -202,6 +203,16 @@ void TestPrincipal::exitClosesEverything() {
     p.findChild<QAction*>(QStringLiteral("MnSair"))->trigger();
     QVERIFY(p.mdiArea()->subWindowList().isEmpty());
     QVERIFY(!p.isVisible());
+}
+
+void TestPrincipal::readerOpenedOnAChapter() {
+    Principal p;
+    QCOMPARE(Principal::instancia(), &p);
+    Biblia* genesis = p.abreLeitor(1, 1);
+    QCOMPARE(genesis->titulo(), QStringLiteral("GENESIS 1"));
+    Biblia* john = p.abreLeitor(43, 3);
+    QCOMPARE(john->titulo(), QStringLiteral("JOHN 3"));
+    QCOMPARE(p.mdiArea()->subWindowList().size(), 2);
 }
 
 LUMORA_TEST(TestPrincipal);
