@@ -1,0 +1,120 @@
+#include "FrmComemorativos.h"
+
+#include "TabelaComemorativos.h"
+#include "foundation/RichTextBox.h"
+#include "foundation/Saida.h"
+#include "shell/Skins.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Pane indents, in twips.
+constexpr int Recuo = 100;
+
+} // namespace
+
+FrmComemorativos::FrmComemorativos(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FrmComemorativos"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    AplicaSkin(this);
+    setWindowTitle(QStringLiteral("Bible reading for special days"));
+    criaControles();
+    criaLayout();
+    resize(600, 420);
+
+    {
+        // The first entry added would be chosen at once; the day is shown once, below.
+        const QSignalBlocker block(Combo1);
+        for (const DiaComemorativo& dia : TabelaComemorativos())
+            Combo1->addItem(dia.entrada);
+        Combo1->setCurrentIndex(0);
+    }
+    Combo1_Click();
+}
+
+void FrmComemorativos::criaControles() {
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Label1 = new QLabel(QStringLiteral("Bible reading for special days"), Picture1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont titleFont = Label1->font();
+    titleFont.setPointSizeF(13.5);
+    titleFont.setBold(true);
+    Label1->setFont(titleFont);
+
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    QFont comboFont = Combo1->font();
+    comboFont.setPointSizeF(9.75);
+    Combo1->setFont(comboFont);
+    Combo1->setMaxVisibleItems(8);
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+
+    Command1 = new QPushButton(QStringLiteral("&Print"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    Rich1 = new RichTextBox(this);
+    Rich1->setObjectName(QStringLiteral("Rich1"));
+    Rich1->setLocked(true);
+
+    // The window sees keys before its controls.
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+void FrmComemorativos::criaLayout() {
+    auto* strip = new QHBoxLayout(Picture1);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->addWidget(Label1);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(Picture1);
+    top->addStretch(1);
+    top->addWidget(Command1);
+
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(4, 4, 4, 4);
+    main->setSpacing(4);
+    main->addLayout(top);
+    main->addWidget(Combo1);
+    main->addWidget(Rich1, 1);
+}
+
+void FrmComemorativos::Combo1_Click() {
+    RichDoc doc = RichDoc::fromPlainText(TextoComemorativo(Combo1->currentIndex()));
+    for (RichParagraph& para : doc.paragraphs) {
+        para.leftIndent = Recuo;
+        para.rightIndent = Recuo;
+    }
+    Rich1->setRichDoc(doc);
+}
+
+void FrmComemorativos::Command1_Click() {
+    ImprimeJanela(this, Rich1);
+}
+
+void FrmComemorativos::fechaJanela() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+bool FrmComemorativos::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        fechaJanela();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
