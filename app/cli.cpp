@@ -4,6 +4,7 @@
 #include "foundation/Inicio.h"
 #include "foundation/Pastas.h"
 #include "foundation/Trecho.h"
+#include "search/ContaOcorrencias.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -21,6 +22,7 @@ const char* const usage =
     "  verse REF     text of one verse named in full (\"Psalms 1:1\")\n"
     "  book ABBR     canonical number of a book abbreviation (0 when unknown)\n"
     "  hints         the search-start table of every book (init.txt)\n"
+    "  count TEXT    occurrences in each testament (--no-word-only, --match-case)\n"
     "\n"
     "Options:\n"
     "  --home DIR    program folder holding old.txt and New.txt\n"
@@ -45,6 +47,54 @@ int result(const QString& text, bool found, bool newline = true) {
     return found ? 0 : 1;
 }
 
+// "count": its own options may stand anywhere on the line. Returns -1 when the
+// line is not a count, or holds something only main() knows.
+int comandoCount(const QStringList& args) {
+    QString home;
+    QStringList textos;
+    int opcoes = FindWholeWord;
+    bool ehCount = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == u"--home" && i + 1 < args.size()) {
+            home = args[++i];
+        } else if (a.startsWith(u"--home=")) {
+            home = a.mid(7);
+        } else if (a == u"--no-word-only") {
+            opcoes &= ~FindWholeWord;
+        } else if (a == u"--match-case") {
+            opcoes |= FindMatchCase;
+        } else if (a == u"--") {
+            QStringList resto = args.mid(i + 1);
+            if (!ehCount && (resto.isEmpty() || resto.takeFirst() != u"count")) return -1;
+            ehCount = true;
+            textos += resto;
+            break;
+        } else if (a.startsWith(u"--") || a == u"-h") {
+            return -1;
+        } else if (!ehCount) {
+            if (a != u"count") return -1;
+            ehCount = true;
+        } else {
+            textos += a;
+        }
+    }
+    if (!ehCount) return -1;
+    if (textos.size() != 1) return usageError(QStringLiteral("count takes one argument"));
+
+    DefinePastas(ResolvePastas(home, QCoreApplication::applicationDirPath()));
+    FrmBib& bib = FrmBib::instance();
+    bib.carrega(PastaPrograma());
+    qsizetype contan = -1;
+    qsizetype contav = -1;
+    if (contapalavras(bib, textos[0], opcoes, contan, contav) == PedidoContagem::Curto)
+        return usageError(AvisoPalavraCurta);
+    contav = qMax<qsizetype>(contav, 0);
+    contan = qMax<qsizetype>(contan, 0);
+    return result(QStringLiteral("Old Testament: %1\nNew Testament: %2").arg(contav).arg(contan),
+                  contav + contan > 0);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +103,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Lumora"));
 
     QStringList args = QCoreApplication::arguments().mid(1);
+    if (const int code = comandoCount(args); code >= 0) return code;
     QString home;
     QStringList rest;
     for (qsizetype i = 0; i < args.size(); ++i) {
