@@ -5,8 +5,11 @@
 #include "foundation/Pastas.h"
 #include "foundation/Trecho.h"
 #include "search/ContaOcorrencias.h"
+#include "search/Selecionar.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -23,6 +26,8 @@ const char* const usage =
     "  book ABBR     canonical number of a book abbreviation (0 when unknown)\n"
     "  hints         the search-start table of every book (init.txt)\n"
     "  count TEXT    occurrences in each testament (--no-word-only, --match-case)\n"
+    "  find TEXT     verses holding TEXT, or any of TEXT/TEXT (--scope BI|VT|NT, --match-case, "
+    "--no-whole-word, --all: all of them)\n"
     "\n"
     "Options:\n"
     "  --home DIR    program folder holding old.txt and New.txt\n"
@@ -95,6 +100,73 @@ int comandoCount(const QStringList& args) {
                   contav + contan > 0);
 }
 
+// "find": the verse finder's search, with its own options anywhere on the
+// line. Returns -1 when the line is not a find, or holds something only main()
+// knows.
+int comandoFind(const QStringList& args) {
+    QString home;
+    QStringList textos;
+    PedidoSelecao pedido;
+    bool ehFind = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == u"--home" && i + 1 < args.size()) {
+            home = args[++i];
+        } else if (a.startsWith(u"--home=")) {
+            home = a.mid(7);
+        } else if (ehFind && (a == u"--scope" || a.startsWith(u"--scope="))) {
+            if (a == u"--scope" && i + 1 >= args.size())
+                return usageError(QStringLiteral("--scope needs BI, VT or NT"));
+            pedido.area = a == u"--scope" ? args[++i] : a.mid(8);
+            if (pedido.area != u"BI" && pedido.area != u"VT" && pedido.area != u"NT")
+                return usageError(QStringLiteral("--scope takes BI, VT or NT"));
+        } else if (ehFind && a == u"--match-case") {
+            pedido.matchCase = true;
+        } else if (ehFind && a == u"--no-whole-word") {
+            pedido.wholeWord = false;
+        } else if (ehFind && a == u"--all") {
+            pedido.todos = true;
+        } else if (a == u"--") {
+            QStringList resto = args.mid(i + 1);
+            if (!ehFind && (resto.isEmpty() || resto.takeFirst() != u"find")) return -1;
+            ehFind = true;
+            textos += resto;
+            break;
+        } else if (a.startsWith(u"--") || a == u"-h") {
+            return ehFind ? usageError(QStringLiteral("unknown option ") + a) : -1;
+        } else if (!ehFind) {
+            if (a != u"find") return -1;
+            ehFind = true;
+        } else {
+            textos += a;
+        }
+    }
+    if (!ehFind) return -1;
+    if (textos.size() != 1) return usageError(QStringLiteral("find takes one argument"));
+    pedido.texto = textos[0];
+    if (pedido.texto.trimmed().isEmpty()) return usageError(QStringLiteral("find needs a text"));
+
+    DefinePastas(ResolvePastas(home, QCoreApplication::applicationDirPath()));
+    // The texts alone: the search needs neither the store's marker index nor
+    // its book hints, and a file that cannot be read stays empty, as there.
+    const auto texto = [](const char* nome) {
+        QFile f(QDir(PastaPrograma()).filePath(QString::fromLatin1(nome)));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    const ResultadoSelecao r =
+        Seleciona(pedido, Testamentos::de(texto("old.txt"), texto("New.txt")));
+    switch (r.estado) {
+    case ResultadoSelecao::Achado:
+        return result(r.texto(), true, false);
+    case ResultadoSelecao::Invalido:
+        write(stderr, r.mensagem + u'\n');
+        return 2;
+    default:
+        write(stderr, r.mensagem + u'\n');
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -104,6 +176,7 @@ int main(int argc, char** argv) {
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (const int code = comandoCount(args); code >= 0) return code;
+    if (const int code = comandoFind(args); code >= 0) return code;
     QString home;
     QStringList rest;
     for (qsizetype i = 0; i < args.size(); ++i) {

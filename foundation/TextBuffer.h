@@ -15,6 +15,8 @@ public:
     bool LoadFile(const QString& path);
 
     const QString& Text() const { return text_; }
+    // foldCase(Text()), kept with the text so searches need not fold it again.
+    const QString& folded() const { return folded_; }
     void setText(const QString& text);
     qsizetype size() const { return text_.size(); }
     bool isEmpty() const { return text_.isEmpty(); }
