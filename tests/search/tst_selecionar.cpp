@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "foundation/FindText.h"
+#include "foundation/FrmBib.h"
 #include "search/Selecionar.h"
 
 #include <QFile>
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void headingUnderPointer_data();
     void headingUnderPointer();
     void badInput();
+    void presenceAsThePanesFind();
     void kjvAgreesWithLineByLine_data();
     void kjvAgreesWithLineByLine();
 };
@@ -579,6 +581,22 @@ void TestSelecionar::badInput() {
                 QVERIFY2(r.estado != ResultadoSelecao::Achado || r.versos > 0, qPrintable(box));
                 QCOMPARE(r.entradas.count(u'\n'), 3 * r.versos);
             }
+        }
+    }
+}
+
+void TestSelecionar::presenceAsThePanesFind() {
+    FrmBib& bib = FrmBib::instance();
+    bib.carrega(programDir());
+    const Testamentos t = Testamentos::de(bib);
+    for (const QString& w : {"love", "LORD", "lovingkindness", "Elias", "zzzz", "Genesis", "the",
+                             ">Genesis [1]", "ção", "a", ""}) {
+        for (int opcoes : {0, 2, 4, 6}) {
+            const auto painel = [&](const TextBuffer& b) {
+                return b.find(w, 0, -1, opcoes) >= 0 ? 1 : -1;
+            };
+            QCOMPARE(testavelho(t, w, opcoes), painel(bib.RichVelho));
+            QCOMPARE(testanovo(t, w, opcoes), painel(bib.RichNovo));
         }
     }
 }
