@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 std::vector<TestFactory>& testRegistry() {
@@ -10,7 +11,12 @@ std::vector<TestFactory>& testRegistry() {
 }
 
 int main(int argc, char** argv) {
-    // Keep tests away from the real user's configuration.
+    // Keep tests away from the real user's configuration, and each test run
+    // away from the settings another run left behind.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qunsetenv(variable);
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     app.setOrganizationName(QStringLiteral("Kestrin"));
