@@ -2,6 +2,7 @@
 
 #include "Notas.h"
 #include "Pagina.h"
+#include "collections/FrmPromessas.h"
 #include "foundation/FrmBib.h"
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
@@ -92,8 +93,6 @@ void Biblia::criaControles() {
         connect(b, &QToolButton::clicked, this, [this, i] { Icones_Click(i); });
         Icones[size_t(i)] = b;
     }
-    // The promise box arrives with the study collections.
-    Icones[5]->setEnabled(false);
 
     Picture2 = new QWidget(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
@@ -434,7 +433,7 @@ void Biblia::Icones_Click(int index) {
         break;
     }
     case 5:
-        Q_EMIT pedePromessas();
+        FrmPromessas::mostra(window());
         break;
     case 6: {
         QClipboard* clipboard = QGuiApplication::clipboard();

@@ -58,10 +58,6 @@ public:
     std::array<QToolButton*, 9> Icones2{};
     QPushButton* Command1 = nullptr;
 
-Q_SIGNALS:
-    // The promise box is asked for; the main window opens it.
-    void pedePromessas();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

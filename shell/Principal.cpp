@@ -5,7 +5,16 @@
 #include "foundation/Inicio.h"
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
+#include "collections/FrmAutoAjuda.h"
+#include "collections/FrmComemorativos.h"
+#include "collections/FrmPromessas.h"
+#include "collections/Profecias.h"
+#include "collections/Promessas.h"
+#include "collections/Temas.h"
 #include "reader/Biblia.h"
+#include "search/Busca.h"
+#include "search/Conta.h"
+#include "search/FrmSelecionar.h"
 #include "settings/clsRegistryAccess.h"
 
 #include <QAction>
@@ -159,53 +168,52 @@ void Principal::criaBarra() {
         ToolBar->addAction(a);
         Img[size_t(i)] = a;
     }
-    // Windows that arrive with later parts of the program stay disabled until then.
-    for (int i = 2; i <= 14; ++i)
-        Img[size_t(i)]->setEnabled(false);
+    for (int i = 1; i <= 14; ++i)
+        Img[size_t(i)]->setEnabled(disponivel(i));
 }
 
 void Principal::criaMenus() {
     QMenu* home = menuBar()->addMenu(QStringLiteral("&Home"));
     home->setObjectName(QStringLiteral("MnPrincipal"));
 
-    QAction* bible = acao(QStringLiteral("Menu1"), QStringLiteral("&Bible"), Qt::Key_F5);
-    connect(bible, &QAction::triggered, this, [this] { Img_Click(1); });
-    home->addAction(bible);
-    home->addAction(acao(QStringLiteral("MnPesquisar"), QStringLiteral("&Search for"), Qt::Key_F6));
+    home->addAction(comando(QStringLiteral("Menu1"), QStringLiteral("&Bible"), Qt::Key_F5, 1));
     home->addAction(
-        acao(QStringLiteral("mnSelecionar"), QStringLiteral("&Select texts"), Qt::Key_F7));
+        comando(QStringLiteral("MnPesquisar"), QStringLiteral("&Search for"), Qt::Key_F6, 2));
+    home->addAction(
+        comando(QStringLiteral("mnSelecionar"), QStringLiteral("&Select texts"), Qt::Key_F7, 3));
     home->addSeparator();
     QMenu* themes = home->addMenu(QStringLiteral("&Themes"));
     themes->setObjectName(QStringLiteral("MnTemas"));
-    themes->addAction(acao(QStringLiteral("mnParab1"), QStringLiteral("Parables of Jesus Christ")));
-    themes->addAction(
-        acao(QStringLiteral("mnParab2"), QStringLiteral("Parables of the Old Testament")));
-    themes->addAction(
-        acao(QStringLiteral("mnMilagres"), QStringLiteral("Miracles of Jesus Christ")));
-    themes->addAction(
-        acao(QStringLiteral("mnMilagres2"), QStringLiteral("Miracles of the Old Testament")));
-    themes->addAction(
-        acao(QStringLiteral("mnMilagres3"), QStringLiteral("Miraclesin the book of Acts")));
-    home->addAction(acao(QStringLiteral("MnProfecias"), QStringLiteral("&Prophecies"), Qt::Key_F8));
-    home->addAction(acao(QStringLiteral("MnComemorativos"), QStringLiteral("Commemorative &days")));
+    const char* temas[5][2] = {{"mnParab1", "Parables of Jesus Christ"},
+                               {"mnParab2", "Parables of the Old Testament"},
+                               {"mnMilagres", "Miracles of Jesus Christ"},
+                               {"mnMilagres2", "Miracles of the Old Testament"},
+                               {"mnMilagres3", "Miraclesin the book of Acts"}};
+    for (int k = 0; k < 5; ++k) {
+        QAction* a = acao(QString::fromLatin1(temas[k][0]), QString::fromLatin1(temas[k][1]));
+        connect(a, &QAction::triggered, this, [this, k] { abreTemas(k); });
+        themes->addAction(a);
+    }
+    home->addAction(
+        comando(QStringLiteral("MnProfecias"), QStringLiteral("&Prophecies"), Qt::Key_F8, 8));
+    home->addAction(
+        comando(QStringLiteral("MnComemorativos"), QStringLiteral("Commemorative &days"), {}, 11));
     home->addSeparator();
-    home->addAction(acao(QStringLiteral("MnPromessas"), QStringLiteral("Promises"), Qt::Key_F9));
-    home->addAction(acao(QStringLiteral("MnAutoAjuda"), QStringLiteral("&Where to Look")));
+    home->addAction(comando(QStringLiteral("MnPromessas"), QStringLiteral("Promises"), Qt::Key_F9, 14));
+    home->addAction(comando(QStringLiteral("MnAutoAjuda"), QStringLiteral("&Where to Look"), {}, 7));
     home->addSeparator();
     home->addAction(
-        acao(QStringLiteral("MnConta"), QStringLiteral("&Coubt occurences"), Qt::Key_F11));
-    home->addAction(acao(QStringLiteral("MnTeste"), QStringLiteral("Quiz Biblical")));
-    home->addAction(acao(QStringLiteral("MnDic"), QStringLiteral("Mini dictionary biblical")));
-    home->addAction(acao(QStringLiteral("MnPesos"), QStringLiteral("Weights and &measures")));
+        comando(QStringLiteral("MnConta"), QStringLiteral("&Coubt occurences"), Qt::Key_F11, 9));
+    home->addAction(comando(QStringLiteral("MnTeste"), QStringLiteral("Quiz Biblical"), {}, 10));
+    home->addAction(
+        comando(QStringLiteral("MnDic"), QStringLiteral("Mini dictionary biblical"), {}, 4));
+    // Opens the weights and measures like its toolbar button.
+    home->addAction(
+        comando(QStringLiteral("MnPesos"), QStringLiteral("Weights and &measures"), {}, 13));
     home->addSeparator();
     QAction* exit = acao(QStringLiteral("MnSair"), QStringLiteral("&Exit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
     home->addAction(exit);
-    // Everything but the reader and Exit opens a window of a later part.
-    for (QAction* a : home->actions())
-        if (a != bible && a != exit && !a->isSeparator() && !a->menu()) a->setEnabled(false);
-    for (QAction* a : themes->actions())
-        a->setEnabled(false);
 
     QMenu* maps = menuBar()->addMenu(QStringLiteral("&Maps"));
     maps->setObjectName(QStringLiteral("MnMapas"));
@@ -255,6 +263,32 @@ void Principal::criaMenus() {
     help->addAction(desativada(acao(QStringLiteral("MnSobre"), QStringLiteral("&About"))));
 }
 
+QAction* Principal::comando(const QString& name, const QString& text, const QKeySequence& key,
+                            int botao) {
+    QAction* a = acao(name, text, key);
+    connect(a, &QAction::triggered, this, [this, botao] { Img_Click(botao); });
+    a->setEnabled(disponivel(botao));
+    return a;
+}
+
+bool Principal::disponivel(int botao) {
+    switch (botao) {
+    case 1:
+    case 2:
+    case 3:
+    case 7:
+    case 8:
+    case 9:
+    case 11:
+    case 12:
+    case 14:
+        return true;
+    default:
+        // Dictionary, maps, photos, quiz and measures arrive with later parts.
+        return false;
+    }
+}
+
 QString Principal::enderecoSuporte() {
     return LeConfig(QStringLiteral("Self"), QStringLiteral("Support"), ArquivoConfig(),
                     QStringLiteral("support@kestrin.example"));
@@ -272,20 +306,54 @@ void Principal::Img_Click(int index) {
     case 1:
         novaBiblia();
         break;
+    case 2:
+        abreJanela(new Busca);
+        break;
+    case 3:
+        abreJanela(new FrmSelecionar);
+        break;
+    case 7:
+        abreJanela(new FrmAutoAjuda);
+        break;
+    case 8:
+        abreJanela(new Profecias);
+        break;
+    case 9:
+        abreJanela(new Conta);
+        break;
+    case 11:
+        abreJanela(new FrmComemorativos);
+        break;
+    case 12:
+        abreTemas(0);
+        break;
+    case 14:
+        FrmPromessas::mostra(this);
+        break;
     default:
         break;
     }
 }
 
-void Principal::novaBiblia() {
-    abreJanela(new Biblia);
+Temas* Principal::abreTemas(int colecao) {
+    auto* temas = new Temas(colecao);
+    abreJanela(temas);
+    return temas;
+}
+
+Biblia* Principal::novaBiblia() {
+    auto* reader = new Biblia;
+    abreJanela(reader);
+    return reader;
 }
 
 QMdiSubWindow* Principal::abreJanela(QWidget* window) {
     QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(windowIcon());
-    sub->resize(window->size() + QSize(16, 40));
+    // Windows that chose no size of their own open at the size their layout asks for.
+    const QSize size = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
+    sub->resize(size + QSize(16, 40));
     window->show();
     sub->show();
     return sub;
@@ -356,16 +424,20 @@ void Principal::primeiraAtivacao(int screenWidth) {
     ativado_ = true;
     const bool wide = screenWidth >= 1024;
     if (wide) {
-        // The verse finder, the dictionary and the themes window join the
-        // start-up set when they exist.
+        const auto depois = [] {
+            deixaEventosCorrerem();
+            deixaEventosCorrerem();
+        };
+        // The dictionary joins the start-up set when it exists.
+        Img_Click(3);
+        depois();
+        QRandomGenerator rng(QRandomGenerator::global()->generate());
+        abreTemas(int(rng.generateDouble() * 4));
+        depois();
         Img_Click(1);
-        deixaEventosCorrerem();
-        deixaEventosCorrerem();
+        depois();
     }
-    const QString promessas = clsRegistryAccess().ReadString(
-        QStringLiteral("HKLM\\Software\\Kestrin\\") + QApplication::applicationName(),
-        QStringLiteral("Promessas"));
-    Q_UNUSED(promessas); // the promise box opens here once it exists
+    if (PromessasAoIniciar()) FrmPromessas::mostra(this);
     if (!wide) return;
     for (int i = 0; i < 4; ++i)
         deixaEventosCorrerem();

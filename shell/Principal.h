@@ -12,6 +12,7 @@ class QMdiSubWindow;
 class QToolBar;
 class MenuSkins;
 class Biblia;
+class Temas;
 
 class Principal final : public QMainWindow {
     Q_OBJECT
@@ -35,6 +36,10 @@ public:
 
     // Opens a new window of toolbar button i, as the button does.
     void Img_Click(int index);
+    // Whether button i (and the menu items that mirror it) has a window yet.
+    static bool disponivel(int botao);
+    // A new themes window on collection 0..4, its first topic selected.
+    Temas* abreTemas(int colecao);
     // Puts a feature window into the frame and shows it.
     QMdiSubWindow* abreJanela(QWidget* window);
     // 0 cascade, 1 one above the other, 2 side by side, 3 minimised icons in a row.
@@ -58,7 +63,8 @@ private:
     void criaBarra();
     void criaMenus();
     QAction* acao(const QString& name, const QString& text, const QKeySequence& key = {});
-    void novaBiblia();
+    QAction* comando(const QString& name, const QString& text, const QKeySequence& key, int botao);
+    Biblia* novaBiblia();
     void ajustaLarguras();
 
     QMdiArea* mdiArea_ = nullptr;

@@ -4,6 +4,10 @@
 #include "foundation/FrmBib.h"
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
+#include "collections/FrmPromessas.h"
+#include "collections/Promessas.h"
+#include "collections/Temas.h"
+#include "search/FrmSelecionar.h"
 #include "reader/Biblia.h"
 #include "shell/Principal.h"
 
@@ -16,7 +20,9 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 class TestPrincipal final : public QObject {
     Q_OBJECT
@@ -27,8 +33,13 @@ private Q_SLOTS:
     void menuCaptionsAndKeys_data();
     void menuCaptionsAndKeys();
     void eachClickANewReader();
+    void toolbarAndMenuOpenTheirWindows_data();
+    void toolbarAndMenuOpenTheirWindows();
+    void themesMenuPicksTheCollection();
+    void promiseBoxFromButtonMenuAndReader();
     void startupSetOnce();
     void narrowScreenOpensNothing();
+    void promiseBoxAtStartWhenAsked();
     void arrangements();
     void helpAndSupport();
     void exitClosesEverything();
@@ -139,18 +150,109 @@ void TestPrincipal::eachClickANewReader() {
     QCOMPARE(p.mdiArea()->subWindowList().size(), 1);
 }
 
+void TestPrincipal::toolbarAndMenuOpenTheirWindows_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("find") << 2 << "MnPesquisar" << "Busca";
+    QTest::newRow("select") << 3 << "mnSelecionar" << "FrmSelecionar";
+    QTest::newRow("where to look") << 7 << "MnAutoAjuda" << "FrmAutoAjuda";
+    QTest::newRow("prophecies") << 8 << "MnProfecias" << "Profecias";
+    QTest::newRow("count") << 9 << "MnConta" << "Conta";
+    QTest::newRow("special days") << 11 << "MnComemorativos" << "FrmComemorativos";
+    QTest::newRow("themes") << 12 << "" << "Temas";
+}
+
+void TestPrincipal::toolbarAndMenuOpenTheirWindows() {
+    QFETCH(int, button);
+    QFETCH(QString, menu);
+    QFETCH(QString, window);
+    Principal p;
+    p.resize(1280, 800);
+    p.show();
+    QVERIFY(p.Img[size_t(button)]->isEnabled());
+    p.Img[size_t(button)]->trigger();
+    if (!menu.isEmpty()) {
+        auto* item = p.findChild<QAction*>(menu);
+        QVERIFY(item->isEnabled());
+        item->trigger();
+    } else {
+        p.Img[size_t(button)]->trigger();
+    }
+    // Two commands, two windows of the class, each fitting its own layout.
+    const auto list = p.mdiArea()->subWindowList();
+    QCOMPARE(list.size(), 2);
+    QVERIFY(list[0]->widget() != list[1]->widget());
+    for (QMdiSubWindow* w : list) {
+        QCOMPARE(QString::fromLatin1(w->widget()->metaObject()->className()), window);
+        QVERIFY(w->isVisible());
+        QVERIFY(w->widget()->width() >= w->widget()->minimumSizeHint().width());
+        QVERIFY(w->widget()->height() >= w->widget()->minimumSizeHint().height());
+    }
+}
+
+void TestPrincipal::themesMenuPicksTheCollection() {
+    Principal p;
+    const char* items[] = {"mnParab1", "mnParab2", "mnMilagres", "mnMilagres2", "mnMilagres3"};
+    for (int k = 0; k < 5; ++k) {
+        p.findChild<QAction*>(QString::fromLatin1(items[k]))->trigger();
+        auto* temas = qobject_cast<Temas*>(p.mdiArea()->subWindowList().last()->widget());
+        QVERIFY(temas);
+        QCOMPARE(temas->colecaoAtual(), k);
+    }
+    QCOMPARE(p.mdiArea()->subWindowList().size(), 5);
+}
+
+void TestPrincipal::promiseBoxFromButtonMenuAndReader() {
+    Principal p;
+    p.show();
+    Biblia* reader = p.abreLeitor(1, 1);
+    QVERIFY(reader->Icones[5]->isEnabled());
+    const std::function<void()> opens[] = {
+        [&] { p.Img[14]->trigger(); },
+        [&] { p.findChild<QAction*>(QStringLiteral("MnPromessas"))->trigger(); },
+        [&] { reader->Icones[5]->click(); },
+    };
+    for (const auto& open : opens) {
+        int seen = 0;
+        // The box is modal: look at it and close it from inside its own loop.
+        QTimer::singleShot(0, [&] {
+            if (FrmPromessas* box = FrmPromessas::aberta()) {
+                ++seen;
+                QVERIFY(box->numero() >= 1 && box->numero() <= TotalPromessas);
+                box->reject();
+            }
+        });
+        open();
+        QCOMPARE(seen, 1);
+        QVERIFY(!FrmPromessas::aberta());
+    }
+    // The box is not a child window of the frame.
+    QCOMPARE(p.mdiArea()->subWindowList().size(), 1);
+}
+
 void TestPrincipal::startupSetOnce() {
     Principal p;
     p.resize(1280, 800);
     p.show();
     p.primeiraAtivacao(1280);
-    QCOMPARE(p.mdiArea()->subWindowList().size(), 1);
-    QMdiSubWindow* reader = p.mdiArea()->subWindowList()[0];
+    const auto list = p.mdiArea()->subWindowList();
+    QCOMPARE(list.size(), 3);
+    QVERIFY(qobject_cast<FrmSelecionar*>(list[0]->widget()));
+    auto* temas = qobject_cast<Temas*>(list[1]->widget());
+    QVERIFY(temas);
+    // Never the fifth collection.
+    QVERIFY(temas->colecaoAtual() >= 0 && temas->colecaoAtual() <= 3);
+    QMdiSubWindow* reader = list[2];
     QVERIFY(qobject_cast<Biblia*>(reader->widget()));
     QCOMPARE(p.mdiArea()->activeSubWindow(), reader);
+    // Side by side across the frame; the reader a fifth wider than its share.
+    const int share = p.mdiArea()->viewport()->width() / 3;
+    QCOMPARE(list[0]->width(), share);
+    QCOMPARE(reader->width(), qMin(qRound(share * 1.2), p.mdiArea()->viewport()->width() - reader->x()));
     // A second activation opens nothing more.
     p.primeiraAtivacao(1280);
-    QCOMPARE(p.mdiArea()->subWindowList().size(), 1);
+    QCOMPARE(p.mdiArea()->subWindowList().size(), 3);
     QVERIFY(p.jaAtivado());
 }
 
@@ -158,6 +260,26 @@ void TestPrincipal::narrowScreenOpensNothing() {
     Principal p;
     p.primeiraAtivacao(800);
     QVERIFY(p.mdiArea()->subWindowList().isEmpty());
+}
+
+void TestPrincipal::promiseBoxAtStartWhenAsked() {
+    for (const bool asked : {false, true}) {
+        QVERIFY(GravaPromessas(asked));
+        Principal p;
+        int seen = 0;
+        QTimer::singleShot(0, [&] {
+            if (FrmPromessas* box = FrmPromessas::aberta()) {
+                ++seen;
+                box->reject();
+            }
+        });
+        // On a narrow screen the box is all that start-up shows.
+        p.primeiraAtivacao(800);
+        QCOMPARE(seen, asked ? 1 : 0);
+        QVERIFY(p.mdiArea()->subWindowList().isEmpty());
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(GravaPromessas(false));
 }
 
 void TestPrincipal::arrangements() {
