@@ -24,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStyle>
@@ -104,11 +105,24 @@ void deixaEventosCorrerem() {
     QApplication::processEvents();
 }
 
-} // namespace
+// The frame's backdrop. A skin may give it a gradient that spans the area;
+// the stock area fills each exposed patch with the whole gradient, which
+// leaves stripes where windows closed, so the whole area is filled instead
+// (the painter keeps it to the exposed part).
+class AreaJanelas final : public QMdiArea {
+public:
+    using QMdiArea::QMdiArea;
 
-namespace {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(viewport());
+        painter.fillRect(viewport()->rect(), background());
+    }
+};
+
 Principal* principalAtual = nullptr;
-}
+
+} // namespace
 
 Principal* Principal::instancia() {
     return principalAtual;
@@ -135,7 +149,7 @@ Principal::Principal(QWidget* parent) : QMainWindow(parent) {
     QIcon::setFallbackThemeName(QStringLiteral("breeze"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("documentation")));
     setWindowTitle(QStringLiteral("Kestrin - Lumora"));
-    mdiArea_ = new QMdiArea(this);
+    mdiArea_ = new AreaJanelas(this);
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
     mdiArea_->setBackground(QColor(0x00, 0x4E, 0x98));
     setCentralWidget(mdiArea_);

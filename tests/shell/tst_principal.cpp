@@ -28,6 +28,7 @@ class TestPrincipal final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase() { delete dir_; }
     void init();
     void toolbarTooltips();
     void menuCaptionsAndKeys_data();
