@@ -52,47 +52,76 @@ int result(const QString& text, bool found, bool newline = true) {
     return found ? 0 : 1;
 }
 
-// "count": its own options may stand anywhere on the line. Returns -1 when the
-// line is not a count, or holds something only main() knows.
-int comandoCount(const QStringList& args) {
+// The command line, read once: the options every command knows, the command
+// with its arguments, and the options left for the command to judge. Options
+// may stand anywhere on the line; "--" ends them.
+struct Linha {
     QString home;
-    QStringList textos;
-    int opcoes = FindWholeWord;
-    bool ehCount = false;
+    bool ajuda = false;
+    bool versao = false;
+    QString comando;
+    QStringList argumentos;
+    QStringList opcoes; // "--name" or "--name=value", in the order given
+    QString erro;       // a usage error found while reading
+};
+
+Linha leLinha(const QStringList& args) {
+    Linha l;
+    QStringList posicionais;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a == u"--home" && i + 1 < args.size()) {
-            home = args[++i];
-        } else if (a.startsWith(u"--home=")) {
-            home = a.mid(7);
-        } else if (a == u"--no-word-only") {
-            opcoes &= ~FindWholeWord;
-        } else if (a == u"--match-case") {
-            opcoes |= FindMatchCase;
-        } else if (a == u"--") {
-            QStringList resto = args.mid(i + 1);
-            if (!ehCount && (resto.isEmpty() || resto.takeFirst() != u"count")) return -1;
-            ehCount = true;
-            textos += resto;
+        if (a == u"--") {
+            posicionais += args.mid(i + 1);
             break;
-        } else if (a.startsWith(u"--") || a == u"-h") {
-            return -1;
-        } else if (!ehCount) {
-            if (a != u"count") return -1;
-            ehCount = true;
+        }
+        if (a == u"--help" || a == u"-h") {
+            l.ajuda = true;
+        } else if (a == u"--version") {
+            l.versao = true;
+        } else if (a == u"--home") {
+            if (i + 1 >= args.size()) {
+                l.erro = QStringLiteral("--home needs a folder");
+                break;
+            }
+            l.home = args[++i];
+        } else if (a.startsWith(u"--home=")) {
+            l.home = a.mid(7);
+        } else if (a == u"--scope") {
+            // The one command option with a separate value.
+            if (i + 1 >= args.size()) {
+                l.erro = QStringLiteral("--scope needs BI, VT or NT");
+                break;
+            }
+            l.opcoes += QStringLiteral("--scope=") + args[++i];
+        } else if (a.startsWith(u"--")) {
+            l.opcoes += a;
         } else {
-            textos += a;
+            posicionais += a;
         }
     }
-    if (!ehCount) return -1;
-    if (textos.size() != 1) return usageError(QStringLiteral("count takes one argument"));
+    if (!posicionais.isEmpty()) l.comando = posicionais.takeFirst();
+    l.argumentos = posicionais;
+    return l;
+}
 
-    DefinePastas(ResolvePastas(home, QCoreApplication::applicationDirPath()));
+// "count TEXT": occurrences in each testament.
+int comandoCount(const Linha& l) {
+    int opcoes = FindWholeWord;
+    for (const QString& o : l.opcoes) {
+        if (o == u"--no-word-only")
+            opcoes &= ~FindWholeWord;
+        else if (o == u"--match-case")
+            opcoes |= FindMatchCase;
+        else
+            return usageError(QStringLiteral("unknown option ") + o);
+    }
+    if (l.argumentos.size() != 1) return usageError(QStringLiteral("count takes one argument"));
+
     FrmBib& bib = FrmBib::instance();
     bib.carrega(PastaPrograma());
     qsizetype contan = -1;
     qsizetype contav = -1;
-    if (contapalavras(bib, textos[0], opcoes, contan, contav) == PedidoContagem::Curto)
+    if (contapalavras(bib, l.argumentos[0], opcoes, contan, contav) == PedidoContagem::Curto)
         return usageError(AvisoPalavraCurta);
     contav = qMax<qsizetype>(contav, 0);
     contan = qMax<qsizetype>(contan, 0);
@@ -100,53 +129,28 @@ int comandoCount(const QStringList& args) {
                   contav + contan > 0);
 }
 
-// "find": the verse finder's search, with its own options anywhere on the
-// line. Returns -1 when the line is not a find, or holds something only main()
-// knows.
-int comandoFind(const QStringList& args) {
-    QString home;
-    QStringList textos;
+// "find TEXT": the verse finder's search.
+int comandoFind(const Linha& l) {
     PedidoSelecao pedido;
-    bool ehFind = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == u"--home" && i + 1 < args.size()) {
-            home = args[++i];
-        } else if (a.startsWith(u"--home=")) {
-            home = a.mid(7);
-        } else if (ehFind && (a == u"--scope" || a.startsWith(u"--scope="))) {
-            if (a == u"--scope" && i + 1 >= args.size())
-                return usageError(QStringLiteral("--scope needs BI, VT or NT"));
-            pedido.area = a == u"--scope" ? args[++i] : a.mid(8);
+    for (const QString& o : l.opcoes) {
+        if (o.startsWith(u"--scope=")) {
+            pedido.area = o.mid(8);
             if (pedido.area != u"BI" && pedido.area != u"VT" && pedido.area != u"NT")
                 return usageError(QStringLiteral("--scope takes BI, VT or NT"));
-        } else if (ehFind && a == u"--match-case") {
+        } else if (o == u"--match-case") {
             pedido.matchCase = true;
-        } else if (ehFind && a == u"--no-whole-word") {
+        } else if (o == u"--no-whole-word") {
             pedido.wholeWord = false;
-        } else if (ehFind && a == u"--all") {
+        } else if (o == u"--all") {
             pedido.todos = true;
-        } else if (a == u"--") {
-            QStringList resto = args.mid(i + 1);
-            if (!ehFind && (resto.isEmpty() || resto.takeFirst() != u"find")) return -1;
-            ehFind = true;
-            textos += resto;
-            break;
-        } else if (a.startsWith(u"--") || a == u"-h") {
-            return ehFind ? usageError(QStringLiteral("unknown option ") + a) : -1;
-        } else if (!ehFind) {
-            if (a != u"find") return -1;
-            ehFind = true;
         } else {
-            textos += a;
+            return usageError(QStringLiteral("unknown option ") + o);
         }
     }
-    if (!ehFind) return -1;
-    if (textos.size() != 1) return usageError(QStringLiteral("find takes one argument"));
-    pedido.texto = textos[0];
+    if (l.argumentos.size() != 1) return usageError(QStringLiteral("find takes one argument"));
+    pedido.texto = l.argumentos[0];
     if (pedido.texto.trimmed().isEmpty()) return usageError(QStringLiteral("find needs a text"));
 
-    DefinePastas(ResolvePastas(home, QCoreApplication::applicationDirPath()));
     // The texts alone: the search needs neither the store's marker index nor
     // its book hints, and a file that cannot be read stays empty, as there.
     const auto texto = [](const char* nome) {
@@ -167,45 +171,11 @@ int comandoFind(const QStringList& args) {
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Kestrin"));
-    QCoreApplication::setApplicationName(QStringLiteral("Lumora"));
-
-    QStringList args = QCoreApplication::arguments().mid(1);
-    if (const int code = comandoCount(args); code >= 0) return code;
-    if (const int code = comandoFind(args); code >= 0) return code;
-    QString home;
-    QStringList rest;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == u"--help" || a == u"-h") {
-            write(stdout, QString::fromLatin1(usage));
-            return 0;
-        }
-        if (a == u"--version") {
-            write(stdout, QStringLiteral("lumora-cli ") + VersaoPrograma() + u'\n');
-            return 0;
-        }
-        if (a == u"--home") {
-            if (i + 1 >= args.size()) return usageError(QStringLiteral("--home needs a folder"));
-            home = args[++i];
-        } else if (a.startsWith(u"--home=")) {
-            home = a.mid(7);
-        } else if (a == u"--") {
-            rest += args.mid(i + 1);
-            break;
-        } else if (a.startsWith(u"--")) {
-            return usageError(QStringLiteral("unknown option ") + a);
-        } else {
-            rest += a;
-        }
-    }
-    if (rest.isEmpty()) return usageError(QStringLiteral("no command given"));
-
-    const QString command = rest.takeFirst();
+// The commands of the store and the references, which take no options.
+int comandoTexto(const Linha& l) {
+    if (!l.opcoes.isEmpty()) return usageError(QStringLiteral("unknown option ") + l.opcoes[0]);
+    const QString& command = l.comando;
+    const QStringList& rest = l.argumentos;
     const bool takesArgument = command != u"hints";
     if (takesArgument && rest.size() != 1)
         return usageError(command + QStringLiteral(" takes one argument"));
@@ -220,10 +190,6 @@ int main(int argc, char** argv) {
         const int n = NumeroLivro(rest[0]);
         return result(QString::number(n), n != 0);
     }
-    if (command != u"passage" && command != u"verse" && command != u"hints")
-        return usageError(QStringLiteral("unknown command ") + command);
-
-    DefinePastas(ResolvePastas(home, QCoreApplication::applicationDirPath()));
     FrmBib& bib = FrmBib::instance();
     bib.carrega(PastaPrograma());
 
@@ -239,4 +205,36 @@ int main(int argc, char** argv) {
     }
     const bool anyBook = bib.RichVelho.size() + bib.RichNovo.size() > 0;
     return result(TabelaInicios(bib), anyBook, false);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Kestrin"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lumora"));
+
+    const Linha linha = leLinha(QCoreApplication::arguments().mid(1));
+    if (linha.ajuda) {
+        write(stdout, QString::fromLatin1(usage));
+        return 0;
+    }
+    if (linha.versao) {
+        write(stdout, QStringLiteral("lumora-cli ") + VersaoPrograma() + u'\n');
+        return 0;
+    }
+    if (!linha.erro.isEmpty()) return usageError(linha.erro);
+    if (linha.comando.isEmpty()) return usageError(QStringLiteral("no command given"));
+
+    using Comando = int (*)(const Linha&);
+    const std::pair<const char*, Comando> comandos[] = {
+        {"passage", comandoTexto}, {"title", comandoTexto}, {"verse", comandoTexto},
+        {"book", comandoTexto},    {"hints", comandoTexto}, {"count", comandoCount},
+        {"find", comandoFind}};
+    for (const auto& [nome, comando] : comandos) {
+        if (linha.comando != QLatin1String(nome)) continue;
+        DefinePastas(ResolvePastas(linha.home, QCoreApplication::applicationDirPath()));
+        return comando(linha);
+    }
+    return usageError(QStringLiteral("unknown command ") + linha.comando);
 }

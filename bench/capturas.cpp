@@ -44,8 +44,7 @@ bool salva(const QString& file) {
 }
 
 // Runs a window's demonstration step once the window is in the frame.
-template <typename T>
-void com(Principal& p, const std::function<void(T*)>& passo) {
+template <typename T> void com(Principal& p, const std::function<void(T*)>& passo) {
     const auto list = p.mdiArea()->subWindowList();
     if (list.isEmpty()) return;
     if (auto* w = qobject_cast<T*>(list.last()->widget())) passo(w);
@@ -128,7 +127,8 @@ int main(int argc, char** argv) {
             p.Img_Click(j.botao);
             espera(100);
             if (j.passo) j.passo(p);
-            if (!salva(prefixo + QStringLiteral("%1-%2.png").arg(j.botao, 2, 10, QLatin1Char('0'))
+            if (!salva(prefixo + QStringLiteral("%1-%2.png")
+                                     .arg(j.botao, 2, 10, QLatin1Char('0'))
                                      .arg(QLatin1String(j.nome))))
                 ++falhas;
         }

@@ -1,16 +1,16 @@
 #include "Principal.h"
 
 #include "Skins.h"
-#include "foundation/Config.h"
-#include "foundation/Inicio.h"
-#include "foundation/Mensagem.h"
-#include "foundation/Pastas.h"
 #include "collections/FrmAutoAjuda.h"
 #include "collections/FrmComemorativos.h"
 #include "collections/FrmPromessas.h"
 #include "collections/Profecias.h"
 #include "collections/Promessas.h"
 #include "collections/Temas.h"
+#include "foundation/Config.h"
+#include "foundation/Inicio.h"
+#include "foundation/Mensagem.h"
+#include "foundation/Pastas.h"
 #include "reader/Biblia.h"
 #include "search/Busca.h"
 #include "search/Conta.h"
@@ -213,8 +213,10 @@ void Principal::criaMenus() {
     home->addAction(
         comando(QStringLiteral("MnComemorativos"), QStringLiteral("Commemorative &days"), {}, 11));
     home->addSeparator();
-    home->addAction(comando(QStringLiteral("MnPromessas"), QStringLiteral("Promises"), Qt::Key_F9, 14));
-    home->addAction(comando(QStringLiteral("MnAutoAjuda"), QStringLiteral("&Where to Look"), {}, 7));
+    home->addAction(
+        comando(QStringLiteral("MnPromessas"), QStringLiteral("Promises"), Qt::Key_F9, 14));
+    home->addAction(
+        comando(QStringLiteral("MnAutoAjuda"), QStringLiteral("&Where to Look"), {}, 7));
     home->addSeparator();
     home->addAction(
         comando(QStringLiteral("MnConta"), QStringLiteral("&Coubt occurences"), Qt::Key_F11, 9));

@@ -1,22 +1,15 @@
+#include "Cli.h"
 #include "Fixture.h"
 #include "TestMain.h"
 
-#include <QProcess>
 #include <QTest>
 
 namespace {
 
-struct Run {
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = CliRun;
 
 Run cli(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(LUMORA_CLI), args);
-    p.waitForFinished(30000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+    return runCli(args);
 }
 
 } // namespace
@@ -62,11 +55,19 @@ void TestCli::usageErrors() {
     for (const QStringList& args :
          {QStringList{}, QStringList{"passage"}, QStringList{"passage", "a", "b"},
           QStringList{"nonsense", "x"}, QStringList{"--bogus", "book", "Mt"},
-          QStringList{"hints", "extra"}, QStringList{"book", "Mt", "--home"}}) {
+          QStringList{"hints", "extra"}, QStringList{"book", "Mt", "--home"},
+          // An option belongs to its command only.
+          QStringList{"title", "Mt.5", "--all"}, QStringList{"count", "--all", "love"},
+          QStringList{"find", "--no-word-only", "love"}}) {
         const Run r = cli(args);
         QVERIFY2(r.code == 2, qPrintable(args.join(u' ')));
         QVERIFY(r.err.contains("Usage: lumora-cli"));
     }
+    // Options may stand before the command as well as after it.
+    Run before =
+        cli({QStringLiteral("--match-case"), QStringLiteral("count"), QStringLiteral("LORD")});
+    QCOMPARE(before.code, 0);
+    QVERIFY(before.out.startsWith("Old Testament: "));
     Run help = cli({QStringLiteral("--help")});
     QCOMPARE(help.code, 0);
     QVERIFY(help.out.contains("passage REF"));

@@ -1,3 +1,4 @@
+#include "Cli.h"
 #include "Fixture.h"
 #include "TestMain.h"
 
@@ -5,7 +6,6 @@
 #include "foundation/FrmBib.h"
 #include "search/ContaOcorrencias.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -30,17 +30,10 @@ qsizetype contaIndependente(const QString& text, const QString& w, int opcoes) {
     return n;
 }
 
-struct Run {
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = CliRun;
 
 Run cli(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(LUMORA_CLI), args);
-    p.waitForFinished(30000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+    return runCli(args);
 }
 
 } // namespace

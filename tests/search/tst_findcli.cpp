@@ -1,24 +1,17 @@
+#include "Cli.h"
 #include "Fixture.h"
 #include "TestMain.h"
 
-#include <QProcess>
 #include <QTest>
 
 namespace {
 
-struct Run {
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = CliRun;
 
 Run cli(QStringList args) {
     args.prepend(fixturePath(QStringLiteral("selecionar")));
     args.prepend(QStringLiteral("--home"));
-    QProcess p;
-    p.start(QStringLiteral(LUMORA_CLI), args);
-    p.waitForFinished(30000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+    return runCli(args);
 }
 
 } // namespace

@@ -1,14 +1,14 @@
 #include "Fixture.h"
 #include "TestMain.h"
 
-#include "foundation/FrmBib.h"
-#include "foundation/Mensagem.h"
-#include "foundation/Pastas.h"
 #include "collections/FrmPromessas.h"
 #include "collections/Promessas.h"
 #include "collections/Temas.h"
-#include "search/FrmSelecionar.h"
+#include "foundation/FrmBib.h"
+#include "foundation/Mensagem.h"
+#include "foundation/Pastas.h"
 #include "reader/Biblia.h"
+#include "search/FrmSelecionar.h"
 #include "shell/Principal.h"
 
 #include <QAction>
@@ -155,13 +155,20 @@ void TestPrincipal::toolbarAndMenuOpenTheirWindows_data() {
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("window");
-    QTest::newRow("find") << 2 << "MnPesquisar" << "Busca";
-    QTest::newRow("select") << 3 << "mnSelecionar" << "FrmSelecionar";
-    QTest::newRow("where to look") << 7 << "MnAutoAjuda" << "FrmAutoAjuda";
-    QTest::newRow("prophecies") << 8 << "MnProfecias" << "Profecias";
-    QTest::newRow("count") << 9 << "MnConta" << "Conta";
-    QTest::newRow("special days") << 11 << "MnComemorativos" << "FrmComemorativos";
-    QTest::newRow("themes") << 12 << "" << "Temas";
+    QTest::newRow("find") << 2 << "MnPesquisar"
+                          << "Busca";
+    QTest::newRow("select") << 3 << "mnSelecionar"
+                            << "FrmSelecionar";
+    QTest::newRow("where to look") << 7 << "MnAutoAjuda"
+                                   << "FrmAutoAjuda";
+    QTest::newRow("prophecies") << 8 << "MnProfecias"
+                                << "Profecias";
+    QTest::newRow("count") << 9 << "MnConta"
+                           << "Conta";
+    QTest::newRow("special days") << 11 << "MnComemorativos"
+                                  << "FrmComemorativos";
+    QTest::newRow("themes") << 12 << ""
+                            << "Temas";
 }
 
 void TestPrincipal::toolbarAndMenuOpenTheirWindows() {
@@ -250,7 +257,8 @@ void TestPrincipal::startupSetOnce() {
     // Side by side across the frame; the reader a fifth wider than its share.
     const int share = p.mdiArea()->viewport()->width() / 3;
     QCOMPARE(list[0]->width(), share);
-    QCOMPARE(reader->width(), qMin(qRound(share * 1.2), p.mdiArea()->viewport()->width() - reader->x()));
+    QCOMPARE(reader->width(),
+             qMin(qRound(share * 1.2), p.mdiArea()->viewport()->width() - reader->x()));
     // A second activation opens nothing more.
     p.primeiraAtivacao(1280);
     QCOMPARE(p.mdiArea()->subWindowList().size(), 3);
