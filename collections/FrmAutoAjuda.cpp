@@ -1,6 +1,7 @@
 #include "FrmAutoAjuda.h"
 
 #include "AutoAjuda.h"
+#include "foundation/Janela.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
 #include "shell/Skins.h"
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
@@ -208,7 +208,7 @@ void FrmAutoAjuda::Icones_Click(int index) {
         ExportaEditor(Rich1);
         break;
     case 3:
-        fechaJanela();
+        FechaJanela(this);
         break;
     default:
         break;
@@ -222,15 +222,8 @@ bool FrmAutoAjuda::eventFilter(QObject* watched, QEvent* event) {
             if (watched == Icones[size_t(i)]) Label4->setText(descricaoIcone(i));
     } else if (event->type() == QEvent::KeyPress &&
                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        fechaJanela();
+        FechaJanela(this);
         return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void FrmAutoAjuda::fechaJanela() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
 }

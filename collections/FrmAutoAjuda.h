@@ -40,5 +40,4 @@ private:
     void List2_Click();
     void List1_Click();
     void Icones_Click(int index);
-    void fechaJanela();
 };

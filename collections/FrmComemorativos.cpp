@@ -1,6 +1,7 @@
 #include "FrmComemorativos.h"
 
 #include "TabelaComemorativos.h"
+#include "foundation/Janela.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
 #include "shell/Skins.h"
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -103,17 +103,10 @@ void FrmComemorativos::Command1_Click() {
     ImprimeJanela(this, Rich1);
 }
 
-void FrmComemorativos::fechaJanela() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
-}
-
 bool FrmComemorativos::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        fechaJanela();
+        FechaJanela(this);
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -28,5 +28,4 @@ private:
     void criaLayout();
     void Combo1_Click();
     void Command1_Click();
-    void fechaJanela();
 };

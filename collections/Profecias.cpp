@@ -1,6 +1,7 @@
 #include "Profecias.h"
 
 #include "TabelaProfecias.h"
+#include "foundation/Janela.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
 #include "shell/Skins.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QStyle>
 #include <QToolButton>
@@ -231,17 +231,10 @@ void Profecias::Image1_Click(int index) {
     }
 }
 
-void Profecias::fechaJanela() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
-}
-
 bool Profecias::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        fechaJanela();
+        FechaJanela(this);
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -45,5 +45,4 @@ private:
     void criaControles();
     void criaLayout();
     void List1_Click();
-    void fechaJanela();
 };

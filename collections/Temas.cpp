@@ -1,6 +1,7 @@
 #include "Temas.h"
 
 #include "TabelaTemas.h"
+#include "foundation/Janela.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
 #include "shell/Skins.h"
@@ -9,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
@@ -285,15 +285,8 @@ void Temas::Form_Resize() {
 bool Temas::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        fechaJanela();
+        FechaJanela(this);
         return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void Temas::fechaJanela() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
 }

@@ -55,7 +55,6 @@ private:
     void List1_Click();
     void Image2_Click(int index);
     void Image3_Click();
-    void fechaJanela();
 
     double tamanhoSalvo_ = 0;
     QColor corSalva_;

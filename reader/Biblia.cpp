@@ -4,6 +4,7 @@
 #include "Pagina.h"
 #include "collections/FrmPromessas.h"
 #include "foundation/FrmBib.h"
+#include "foundation/Janela.h"
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
 #include "foundation/RichTextBox.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStyle>
@@ -574,7 +574,7 @@ bool Biblia::teclaDaJanela(QKeyEvent* key, QObject* watched) {
         if (List1->currentRow() < List1->count() - 1) List1->setCurrentRow(List1->currentRow() + 1);
         return true;
     case Qt::Key_Escape:
-        fechaJanela();
+        FechaJanela(this);
         return true;
     case Qt::Key_N:
         if (!ctrl) return false;
@@ -602,11 +602,4 @@ void Biblia::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
-}
-
-void Biblia::fechaJanela() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
 }

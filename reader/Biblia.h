@@ -78,7 +78,6 @@ private:
     void defineTitulo(const QString& title, int pointSize);
     void passoCombo(int step);
     void apagaNota();
-    void fechaJanela();
 
     int posicaoAtual_ = 0;
     bool autoCompleta_ = true;

@@ -2,6 +2,7 @@
 
 #include "BuscaTestamento.h"
 #include "foundation/FrmBib.h"
+#include "foundation/Janela.h"
 #include "foundation/Mensagem.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -304,7 +304,7 @@ void Busca::RichTextBox1_KeyUp(const QKeyEvent* key) {
 bool Busca::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        fechaJanela();
+        FechaJanela(this);
         return true;
     }
     if (event->type() == QEvent::KeyRelease && watched == RichTextBox1)
@@ -335,11 +335,4 @@ void Busca::changeEvent(QEvent* event) {
             pintaFaixa();
         });
     }
-}
-
-void Busca::fechaJanela() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
 }

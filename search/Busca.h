@@ -57,7 +57,6 @@ private:
     void Icones_Click();
     void RichTextBox1_KeyUp(const QKeyEvent* key);
     void pintaFaixa();
-    void fechaJanela();
 
     bool faixaPendente_ = false;
 };

@@ -3,6 +3,7 @@
 #include "ContaOcorrencias.h"
 #include "foundation/FindText.h"
 #include "foundation/FrmBib.h"
+#include "foundation/Janela.h"
 #include "foundation/Mensagem.h"
 #include "shell/Skins.h"
 
@@ -207,15 +208,8 @@ bool Conta::event(QEvent* e) {
 
 bool Conta::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        fechaJanela();
+        FechaJanela(this);
         return true;
     }
     return QWidget::eventFilter(watched, e);
-}
-
-void Conta::fechaJanela() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
 }

@@ -46,7 +46,6 @@ protected:
 private:
     void criaControles();
     void criaLayout();
-    void fechaJanela();
     // Shows a running count on label, at most once a frame.
     void mostraParcial(QLabel* label, qsizetype contagem);
 

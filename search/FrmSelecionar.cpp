@@ -1,6 +1,7 @@
 #include "FrmSelecionar.h"
 
 #include "foundation/FrmBib.h"
+#include "foundation/Janela.h"
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
 #include "foundation/RichTextBox.h"
@@ -582,7 +583,7 @@ void FrmSelecionar::Command4_Click() {
 
 void FrmSelecionar::Command2_Click() {
     if (Label10->text().isEmpty()) {
-        fechaJanela();
+        FechaJanela(this);
         return;
     }
     Picture3->hide();
@@ -638,7 +639,7 @@ bool FrmSelecionar::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape) {
-            if (XPprogress1->isHidden()) fechaJanela();
+            if (XPprogress1->isHidden()) FechaJanela(this);
             return true;
         }
         if (watched == Text1 && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
@@ -647,11 +648,4 @@ bool FrmSelecionar::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void FrmSelecionar::fechaJanela() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
 }

@@ -106,7 +106,6 @@ private:
     void mostraArea(const QString& rotulo);
     void tocaClique();
     void passaMouse(const QPoint& pos);
-    void fechaJanela();
 
     bool pesquisando_ = false;
     bool ativacaoLigada_ = false;
