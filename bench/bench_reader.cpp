@@ -1,6 +1,6 @@
-// The reader on the generated KJV: start-up to a main window with a reader's
-// page shown (without the splash's pause), opening a reader, and composing
-// and showing Psalm 119.
+// The reader on the generated KJV: start-up to a main window with the
+// start-up set of a wide screen shown (verse finder, themes, reader; without
+// the splash's pause), opening a reader, and composing and showing Psalm 119.
 
 #include "Bench.h"
 
@@ -42,12 +42,16 @@ int main(int argc, char** argv) {
     // The start-up path of the program, less the splash and its pause.
     auto* principal = new Principal;
     FrmBib::instance().carrega(PastaPrograma());
+    principal->resize(1280, 800);
     principal->show();
-    principal->primeiraAtivacao();
+    // The test screen is narrow; measure the set a wide screen opens.
+    principal->primeiraAtivacao(1280);
     QApplication::processEvents();
     const double startup =
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-    report("start-up to main window with a reader's page shown", startup, "< 300 ms");
+    report(qPrintable(QStringLiteral("start-up to main window, %1 windows of the set shown")
+                          .arg(principal->mdiArea()->subWindowList().size())),
+           startup, "< 300 ms");
     std::printf("%-58s %10ld KiB  (target < 120 MiB)\n", "resident memory after start-up",
                 residentKiB());
 
