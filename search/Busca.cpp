@@ -197,6 +197,8 @@ void Busca::Form_Load() {
     Command2->setEnabled(false);
     setFocusProxy(Text1);
     resize(669, 298);
+    // Typing goes to the box whenever the window comes forward.
+    AoAtivar(this, [this] { Text1->setFocus(); });
 }
 
 void Busca::defineTermo(const QString& termo) {

@@ -46,6 +46,7 @@ Conta::Conta(QWidget* parent) : QWidget(parent) {
     criaLayout();
     // Typing goes to the box whenever the window comes forward.
     setFocusProxy(Text1);
+    AoAtivar(this, [this] { Text1->setFocus(); });
 }
 
 void Conta::criaControles() {

@@ -69,6 +69,8 @@ FrmSelecionar::FrmSelecionar(QWidget* parent) : QWidget(parent) {
     criaLayout();
     Form_Load();
     resize(780, 540);
+    // Every activation resets the options.
+    AoAtivar(this, [this] { Form_Activate(); });
 }
 
 FrmSelecionar::~FrmSelecionar() {
@@ -344,21 +346,6 @@ void FrmSelecionar::Form_Activate() {
     OpcoesBusca = 2;
     if (!Picture3->isHidden()) Text1->setFocus();
     XPprogress1->setValue(0);
-}
-
-void FrmSelecionar::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (ativacaoLigada_) return;
-    ativacaoLigada_ = true;
-    // Inside the main window, every activation of this child window resets
-    // the options; on its own it is reset once, when first shown.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        if (QMdiArea* area = sub->mdiArea())
-            connect(area, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* w) {
-                if (w == sub) Form_Activate();
-            });
-    }
-    Form_Activate();
 }
 
 void FrmSelecionar::opcoesMudaram() {

@@ -89,7 +89,6 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void criaPainelBusca();
@@ -108,7 +107,6 @@ private:
     void passaMouse(const QPoint& pos);
 
     bool pesquisando_ = false;
-    bool ativacaoLigada_ = false;
     std::atomic_bool cancela_ = false;
     QPointer<QThread> trabalho_;
     // Header and entries of the result shown, and the pane's word or heading

@@ -353,6 +353,13 @@ void TestBusca::escapeCloses() {
     // Typing goes to the search box when the window comes forward.
     area.setActiveSubWindow(sub);
     QCOMPARE(sub->focusWidget(), static_cast<QWidget*>(busca_->Text1));
+    // Also when it comes back after another window, whatever held the focus before.
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    other->show();
+    busca_->RichTextBox1->setFocus();
+    area.setActiveSubWindow(other);
+    area.setActiveSubWindow(sub);
+    QCOMPARE(sub->focusWidget(), static_cast<QWidget*>(busca_->Text1));
     busca_->defineTermo(QStringLiteral("light"));
     QCOMPARE(sub->windowTitle(), QStringLiteral("Busca - light"));
     QTest::mouseClick(busca_->Command1, Qt::LeftButton);

@@ -169,6 +169,12 @@ void TestConta::childWindowFrame() {
     // Typing goes to the box when the window comes forward.
     area.setActiveSubWindow(sub);
     QCOMPARE(sub->focusWidget(), static_cast<QWidget*>(w->Text1));
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    other->show();
+    w->Check1->setFocus();
+    area.setActiveSubWindow(other);
+    area.setActiveSubWindow(sub);
+    QCOMPARE(sub->focusWidget(), static_cast<QWidget*>(w->Text1));
 }
 
 LUMORA_TEST(TestConta);
