@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -424,8 +425,25 @@ void Principal::showEvent(QShowEvent* event) {
     if (!ativado_) QTimer::singleShot(300, this, qOverload<>(&Principal::primeiraAtivacao));
 }
 
+void Principal::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    ajustaBarra();
+}
+
+void Principal::ajustaBarra() {
+    ToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const QMargins m = ToolBar->contentsMargins();
+    int needed = m.left() + m.right() + 2 * ToolBar->layout()->contentsMargins().left();
+    const int spacing = ToolBar->layout()->spacing();
+    for (QAction* a : ToolBar->actions())
+        if (QWidget* w = ToolBar->widgetForAction(a)) needed += w->sizeHint().width() + spacing;
+    if (needed > width()) ToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
 void Principal::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    // A new skin changes the buttons' padding.
+    if (event->type() == QEvent::StyleChange) QTimer::singleShot(0, this, &Principal::ajustaBarra);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !ativado_)
         QTimer::singleShot(100, this, qOverload<>(&Principal::primeiraAtivacao));
 }

@@ -55,6 +55,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -66,6 +67,8 @@ private:
     QAction* comando(const QString& name, const QString& text, const QKeySequence& key, int botao);
     Biblia* novaBiblia();
     void ajustaLarguras();
+    // Labels under the toolbar icons while all fourteen buttons fit, icons alone otherwise.
+    void ajustaBarra();
 
     QMdiArea* mdiArea_ = nullptr;
     int skin_ = 0;

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void menuCaptionsAndKeys_data();
     void menuCaptionsAndKeys();
     void eachClickANewReader();
+    void toolbarFitsTheFrame();
     void toolbarAndMenuOpenTheirWindows_data();
     void toolbarAndMenuOpenTheirWindows();
     void themesMenuPicksTheCollection();
@@ -135,6 +136,25 @@ void TestPrincipal::menuCaptionsAndKeys() {
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut().toString(), key);
+}
+
+void TestPrincipal::toolbarFitsTheFrame() {
+    Principal p;
+    p.show();
+    for (const int width : {1920, 1024, 800}) {
+        p.resize(width, 700);
+        QCoreApplication::processEvents();
+        // Every button shows inside the frame; labels go before a button is lost.
+        QWidget* last = p.ToolBar->widgetForAction(p.Img[14]);
+        QVERIFY2(last->isVisible(), qPrintable(QString::number(width)));
+        QVERIFY(last->geometry().right() < p.ToolBar->width());
+        if (width == 1920) QCOMPARE(p.ToolBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        if (width == 800) QCOMPARE(p.ToolBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    }
+    // Wide again, the labels come back.
+    p.resize(1920, 700);
+    QCoreApplication::processEvents();
+    QCOMPARE(p.ToolBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
 }
 
 void TestPrincipal::eachClickANewReader() {
