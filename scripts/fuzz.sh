@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Short libFuzzer runs over the parsers (references, settings files, RTF).
+# Short libFuzzer runs over the parsers (references, settings files, RTF) and
+# the search boxes.
 # Not part of CI. Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -18,7 +19,8 @@ flags=(-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -I"$root"
        -DLUMORA_VERSION_MAJOR=1 -DLUMORA_VERSION_MINOR=0 -DLUMORA_VERSION_PATCH=0)
 core=(foundation/FindText.cpp foundation/TextBuffer.cpp foundation/Livros.cpp
       foundation/FrmBib.cpp foundation/Trecho.cpp foundation/Config.cpp
-      settings/clsRegistryAccess.cpp)
+      settings/clsRegistryAccess.cpp search/Selecionar.cpp search/BuscaTestamento.cpp
+      search/ContaOcorrencias.cpp)
 [ -f "$root/foundation/RichText.cpp" ] && core+=(foundation/RichText.cpp)
 
 cd "$root"
