@@ -27,12 +27,14 @@ constexpr int px(int twips) {
 
 constexpr int RecuoPainel = 100;
 
-// The two lists keep their own colours whatever the skin. The icon strip
-// takes the skin's, so that icons drawn for a dark skin stay visible.
-const char* const Estilo = R"(
-#List2 { background: #e0e0e0; color: #000000; }
-#List1 { background: #ffffff; color: #000000; }
-)";
+// The two lists' own colours, for the plain look; a skin's list colours win
+// over them, so the lists match the rest of a dark or high-contrast skin.
+void cores(QWidget* lista, const QColor& fundo) {
+    QPalette p = lista->palette();
+    p.setColor(QPalette::Base, fundo);
+    p.setColor(QPalette::Text, Qt::black);
+    lista->setPalette(p);
+}
 
 } // namespace
 
@@ -111,13 +113,13 @@ void FrmAutoAjuda::criaControles() {
 
     List2 = new QListWidget(this);
     List2->setObjectName(QStringLiteral("List2"));
-    List2->setStyleSheet(QString::fromLatin1(Estilo));
+    cores(List2, QColor(0xE0, 0xE0, 0xE0));
     List2->setFixedHeight(px(1425));
     connect(List2, &QListWidget::currentRowChanged, this, [this] { List2_Click(); });
 
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setStyleSheet(QString::fromLatin1(Estilo));
+    cores(List1, Qt::white);
     List1->setFixedWidth(px(1560));
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
 
