@@ -1,5 +1,6 @@
 #include "Fixture.h"
 #include "Referencias.h"
+#include "Saidas.h"
 #include "TestMain.h"
 
 #include "collections/Profecias.h"
@@ -72,10 +73,7 @@ private Q_SLOTS:
     void escCloses();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    QByteArray oldHome_;
-    QList<Mensagem> mensagens_;
-    QStringList abertos_;
+    std::unique_ptr<SaidasIsoladas> saidas_;
 };
 
 void TestProfecias::initTestCase() {
@@ -83,32 +81,12 @@ void TestProfecias::initTestCase() {
 }
 
 void TestProfecias::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    // The export notice setting lives under the user's home.
-    oldHome_ = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(dir_->path()));
-    DefinePastas({dir_->path(), dir_->path()});
-    ContaExporta = 0;
-    mensagens_.clear();
-    abertos_.clear();
-    InterceptaMensagens([this](const Mensagem& m) {
-        mensagens_ << m;
-        return int(RespOk);
-    });
-    InterceptaDesktop([this](const QString& target) {
-        abertos_ << target;
-        return true;
-    });
+    saidas_ = std::make_unique<SaidasIsoladas>();
+    QVERIFY(saidas_->pasta.isValid());
 }
 
 void TestProfecias::cleanup() {
-    InterceptaMensagens({});
-    InterceptaDesktop({});
-    RestauraImpressora();
-    qputenv("HOME", oldHome_);
-    ContaExporta = 0;
-    dir_.reset();
+    saidas_.reset();
 }
 
 void TestProfecias::sortedPlace_data() {
@@ -273,7 +251,7 @@ void TestProfecias::copyUsesLineFeedsOnly() {
                          passagem("Jn.19:24"));
     QVERIFY(copied.contains(QStringLiteral("\n18 They part my garments among them, and cast "
                                            "lots upon my vesture.\n\nIs fulfilled")));
-    QVERIFY(mensagens_.isEmpty());
+    QVERIFY(saidas_->mensagens.isEmpty());
 }
 
 void TestProfecias::exportGoesThroughTheWordProcessor() {
@@ -281,8 +259,8 @@ void TestProfecias::exportGoesThroughTheWordProcessor() {
                           ArquivoAviso()));
     Profecias w;
     QTest::mouseClick(w.Image1[3], Qt::LeftButton);
-    const QString file = QDir(dir_->path()).filePath(QStringLiteral("temp/temp1.rtf"));
-    QCOMPARE(abertos_, QStringList{file});
+    const QString file = saidas_->caminho(QStringLiteral("temp/temp1.rtf"));
+    QCOMPARE(saidas_->abertos, QStringList{file});
     QFile rtf(file);
     QVERIFY(rtf.open(QIODevice::ReadOnly));
     const RichDoc doc = LeRtf(rtf.readAll());
@@ -293,17 +271,17 @@ void TestProfecias::exportGoesThroughTheWordProcessor() {
     for (const RichParagraph& para : doc.paragraphs)
         paragraphs << para.text();
     QCOMPARE(paragraphs, expected.split(u'\n'));
-    QVERIFY(mensagens_.isEmpty());
+    QVERIFY(saidas_->mensagens.isEmpty());
 }
 
 void TestProfecias::printsBothPanes() {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    const QString pdf = QDir(dir_->path()).filePath(QStringLiteral("out.pdf"));
+    const QString pdf = saidas_->caminho(QStringLiteral("out.pdf"));
     DefineImpressoraPdf(pdf);
     Profecias w;
     QTest::mouseClick(w.Image1[1], Qt::LeftButton);
-    QVERIFY(mensagens_.isEmpty());
+    QVERIFY(saidas_->mensagens.isEmpty());
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(p.waitForFinished(30000));

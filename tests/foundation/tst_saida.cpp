@@ -1,3 +1,4 @@
+#include "Saidas.h"
 #include "TestMain.h"
 
 #include "foundation/Config.h"
@@ -103,46 +104,21 @@ private Q_SLOTS:
 
 private:
     QString tempFile(int n) const {
-        return QDir(dir_->path()).filePath(QStringLiteral("temp/temp%1.rtf").arg(n));
+        return saidas_->caminho(QStringLiteral("temp/temp%1.rtf").arg(n));
     }
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QByteArray oldHome_;
-    Pastas oldPastas_;
-    QList<Mensagem> mensagens_;
-    QStringList abertos_;
+    std::unique_ptr<SaidasIsoladas> saidas_;
 };
 
 void TestSaida::init() {
     // A fresh home for every test, so the notice setting starts unset.
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    oldHome_ = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(dir_->path()));
-    QVERIFY2(ArquivoAviso().startsWith(dir_->path()), qPrintable(ArquivoAviso()));
-    oldPastas_ = {PastaPrograma(), PastaUsuario()};
-    DefinePastas({dir_->path(), dir_->path()});
-    ContaExporta = 0;
-    mensagens_.clear();
-    abertos_.clear();
-    InterceptaMensagens([this](const Mensagem& m) {
-        mensagens_ << m;
-        return int(RespOk);
-    });
-    InterceptaDesktop([this](const QString& target) {
-        abertos_ << target;
-        return true;
-    });
+    saidas_ = std::make_unique<SaidasIsoladas>();
+    QVERIFY(saidas_->pasta.isValid());
+    QVERIFY2(ArquivoAviso().startsWith(saidas_->pasta.path()), qPrintable(ArquivoAviso()));
 }
 
 void TestSaida::cleanup() {
-    InterceptaMensagens({});
-    InterceptaDesktop({});
-    RestauraImpressora();
-    DefinePastas(oldPastas_);
-    qputenv("HOME", oldHome_);
-    ContaExporta = 0;
-    dir_.reset();
+    saidas_.reset();
 }
 
 void TestSaida::noticeWindow_data() {
@@ -208,8 +184,8 @@ void TestSaida::noticeUntilSwitchedOff() {
         QVERIFY(ExportaEditor(&pane));
         QCOMPARE(resposta.vistos, avisosDepois);
     }
-    QCOMPARE(abertos_, QStringList({tempFile(1), tempFile(2), tempFile(3)}));
-    QVERIFY(mensagens_.isEmpty());
+    QCOMPARE(saidas_->abertos, QStringList({tempFile(1), tempFile(2), tempFile(3)}));
+    QVERIFY(saidas_->mensagens.isEmpty());
 }
 
 void TestSaida::noticeChoiceThatCannotBeSavedIsReported() {
@@ -221,18 +197,18 @@ void TestSaida::noticeChoiceThatCannotBeSavedIsReported() {
         RespondeAviso resposta(true);
         QVERIFY(ExportaEditor(&pane));
         QCOMPARE(resposta.vistos, 1);
-        QCOMPARE(mensagens_.size(), n);
-        QVERIFY2(mensagens_.last().texto.contains(QDir::toNativeSeparators(ArquivoAviso())),
-                 qPrintable(mensagens_.last().texto));
-        QVERIFY(mensagens_.last().texto.contains(QStringLiteral("could not be saved")));
+        QCOMPARE(saidas_->mensagens.size(), n);
+        QVERIFY2(saidas_->mensagens.last().texto.contains(QDir::toNativeSeparators(ArquivoAviso())),
+                 qPrintable(saidas_->mensagens.last().texto));
+        QVERIFY(saidas_->mensagens.last().texto.contains(QStringLiteral("could not be saved")));
     }
-    QCOMPARE(abertos_, QStringList({tempFile(1), tempFile(2)}));
+    QCOMPARE(saidas_->abertos, QStringList({tempFile(1), tempFile(2)}));
 }
 
 void TestSaida::exportsNumberFilesAndKeepFormatting() {
     QVERIFY(EscreveConfig(QStringLiteral("system"), QStringLiteral("aviso"), QStringLiteral("1"),
                           ArquivoAviso()));
-    QVERIFY(!QFileInfo::exists(QDir(dir_->path()).filePath(QStringLiteral("temp"))));
+    QVERIFY(!QFileInfo::exists(saidas_->caminho(QStringLiteral("temp"))));
     RichTextBox pane;
     const auto exportaComo = [&](const QString& titulo) {
         preenche(pane, titulo);
@@ -241,7 +217,7 @@ void TestSaida::exportsNumberFilesAndKeepFormatting() {
 
     QVERIFY(exportaComo(QStringLiteral("Gênesis 1")));
     QVERIFY(exportaComo(QStringLiteral("Gênesis 2")));
-    QCOMPARE(abertos_, QStringList({tempFile(1), tempFile(2)}));
+    QCOMPARE(saidas_->abertos, QStringList({tempFile(1), tempFile(2)}));
 
     const RichDoc first = LeRtf(readAll(tempFile(1)));
     QCOMPARE(first.paragraphs.size(), 3);
@@ -257,9 +233,9 @@ void TestSaida::exportsNumberFilesAndKeepFormatting() {
     // A new run counts from 1 again and overwrites the old file.
     ContaExporta = 0;
     QVERIFY(exportaComo(QStringLiteral("Êxodo 3")));
-    QCOMPARE(abertos_.last(), tempFile(1));
+    QCOMPARE(saidas_->abertos.last(), tempFile(1));
     QCOMPARE(LeRtf(readAll(tempFile(1))).paragraphs[0].text(), QStringLiteral("Êxodo 3"));
-    QVERIFY(mensagens_.isEmpty());
+    QVERIFY(saidas_->mensagens.isEmpty());
 }
 
 void TestSaida::writeFailureIsReported_data() {
@@ -274,7 +250,7 @@ void TestSaida::writeFailureIsReported() {
     QFETCH(bool, pasta);
     QVERIFY(EscreveConfig(QStringLiteral("system"), QStringLiteral("aviso"), QStringLiteral("1"),
                           ArquivoAviso()));
-    const QString caminho = QDir(dir_->path()).filePath(obstaculo);
+    const QString caminho = saidas_->caminho(obstaculo);
     if (pasta) {
         QVERIFY(QDir().mkpath(caminho));
     } else {
@@ -285,11 +261,12 @@ void TestSaida::writeFailureIsReported() {
     RichTextBox pane;
     preenche(pane, QStringLiteral("Gênesis 1"));
     QVERIFY(!ExportaEditor(&pane));
-    QVERIFY2(abertos_.isEmpty(), "the desktop was asked to open a file that was not written");
-    QCOMPARE(mensagens_.size(), 1);
-    QVERIFY2(mensagens_[0].texto.contains(QDir::toNativeSeparators(tempFile(1))),
-             qPrintable(mensagens_[0].texto));
-    QCOMPARE(mensagens_[0].icone, Icone::Exclamacao);
+    QVERIFY2(saidas_->abertos.isEmpty(),
+             "the desktop was asked to open a file that was not written");
+    QCOMPARE(saidas_->mensagens.size(), 1);
+    QVERIFY2(saidas_->mensagens[0].texto.contains(QDir::toNativeSeparators(tempFile(1))),
+             qPrintable(saidas_->mensagens[0].texto));
+    QCOMPARE(saidas_->mensagens[0].icone, Icone::Exclamacao);
     QCOMPARE(ContaExporta, 1);
 }
 
@@ -324,11 +301,11 @@ void TestSaida::printsToPdf() {
     pane.setSelFontSize(12);
     pane.setSelBold(negrito);
 
-    const QString pdf = QDir(dir_->path()).filePath(QStringLiteral("out.pdf"));
+    const QString pdf = saidas_->caminho(QStringLiteral("out.pdf"));
     DefineImpressoraPdf(pdf);
     QWidget janela;
     QVERIFY(ImprimeJanela(&janela, &pane));
-    QVERIFY(mensagens_.isEmpty());
+    QVERIFY(saidas_->mensagens.isEmpty());
 
     const QString texto =
         poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
@@ -367,16 +344,16 @@ void TestSaida::printFailureMessage() {
     if (semImpressora)
         DefineSemImpressora();
     else
-        DefineImpressoraPdf(QDir(dir_->path()).filePath(QStringLiteral("missing/out.pdf")));
+        DefineImpressoraPdf(saidas_->caminho(QStringLiteral("missing/out.pdf")));
     RichTextBox pane;
     pane.setText(QStringLiteral("texto"));
     QWidget janela;
     QVERIFY(!ImprimeJanela(&janela, &pane));
-    QCOMPARE(mensagens_.size(), 1);
-    QCOMPARE(mensagens_[0].texto, QStringLiteral("Could not find a default printer"));
-    QCOMPARE(mensagens_[0].titulo, QStringLiteral("imprimir"));
-    QCOMPARE(mensagens_[0].icone, Icone::Informacao);
-    QCOMPARE(mensagens_[0].botoes, Botoes::Ok);
+    QCOMPARE(saidas_->mensagens.size(), 1);
+    QCOMPARE(saidas_->mensagens[0].texto, QStringLiteral("Could not find a default printer"));
+    QCOMPARE(saidas_->mensagens[0].titulo, QStringLiteral("imprimir"));
+    QCOMPARE(saidas_->mensagens[0].icone, Icone::Informacao);
+    QCOMPARE(saidas_->mensagens[0].botoes, Botoes::Ok);
 }
 
 LUMORA_TEST(TestSaida);
