@@ -184,7 +184,7 @@ void Principal::criaBarra() {
         Img[size_t(i)] = a;
     }
     for (int i = 1; i <= 14; ++i)
-        Img[size_t(i)]->setEnabled(disponivel(i));
+        Img[size_t(i)]->setEnabled(bool(abridor(i)));
 }
 
 void Principal::criaMenus() {
@@ -284,26 +284,8 @@ QAction* Principal::comando(const QString& name, const QString& text, const QKey
                             int botao) {
     QAction* a = acao(name, text, key);
     connect(a, &QAction::triggered, this, [this, botao] { Img_Click(botao); });
-    a->setEnabled(disponivel(botao));
+    a->setEnabled(bool(abridor(botao)));
     return a;
-}
-
-bool Principal::disponivel(int botao) {
-    switch (botao) {
-    case 1:
-    case 2:
-    case 3:
-    case 7:
-    case 8:
-    case 9:
-    case 11:
-    case 12:
-    case 14:
-        return true;
-    default:
-        // Dictionary, maps, photos, quiz and measures arrive with later parts.
-        return false;
-    }
 }
 
 QString Principal::enderecoSuporte() {
@@ -319,36 +301,32 @@ void Principal::Form_Load() {
 }
 
 void Principal::Img_Click(int index) {
-    switch (index) {
+    if (const auto abre = abridor(index)) abre();
+}
+
+std::function<void()> Principal::abridor(int botao) {
+    switch (botao) {
     case 1:
-        novaBiblia();
-        break;
+        return [this] { novaBiblia(); };
     case 2:
-        abreJanela(new Busca);
-        break;
+        return [this] { abreJanela(new Busca); };
     case 3:
-        abreJanela(new FrmSelecionar);
-        break;
+        return [this] { abreJanela(new FrmSelecionar); };
     case 7:
-        abreJanela(new FrmAutoAjuda);
-        break;
+        return [this] { abreJanela(new FrmAutoAjuda); };
     case 8:
-        abreJanela(new Profecias);
-        break;
+        return [this] { abreJanela(new Profecias); };
     case 9:
-        abreJanela(new Conta);
-        break;
+        return [this] { abreJanela(new Conta); };
     case 11:
-        abreJanela(new FrmComemorativos);
-        break;
+        return [this] { abreJanela(new FrmComemorativos); };
     case 12:
-        abreTemas(0);
-        break;
+        return [this] { abreTemas(0); };
     case 14:
-        FrmPromessas::mostra(this);
-        break;
+        return [this] { FrmPromessas::mostra(this); };
     default:
-        break;
+        // Dictionary, maps, photos, quiz and measures arrive with later parts.
+        return {};
     }
 }
 
@@ -431,13 +409,18 @@ void Principal::resizeEvent(QResizeEvent* event) {
 }
 
 void Principal::ajustaBarra() {
-    ToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const QMargins m = ToolBar->contentsMargins();
-    int needed = m.left() + m.right() + 2 * ToolBar->layout()->contentsMargins().left();
-    const int spacing = ToolBar->layout()->spacing();
-    for (QAction* a : ToolBar->actions())
-        if (QWidget* w = ToolBar->widgetForAction(a)) needed += w->sizeHint().width() + spacing;
-    if (needed > width()) ToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    if (larguraComRotulos_ == 0) {
+        // Measured once per look: the buttons' widths with their labels.
+        ToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        const QMargins m = ToolBar->contentsMargins();
+        const int spacing = ToolBar->layout()->spacing();
+        larguraComRotulos_ = m.left() + m.right() + 2 * ToolBar->layout()->contentsMargins().left();
+        for (QAction* a : ToolBar->actions())
+            if (QWidget* w = ToolBar->widgetForAction(a))
+                larguraComRotulos_ += w->sizeHint().width() + spacing;
+    }
+    ToolBar->setToolButtonStyle(larguraComRotulos_ > width() ? Qt::ToolButtonIconOnly
+                                                             : Qt::ToolButtonTextUnderIcon);
 }
 
 void Principal::changeEvent(QEvent* event) {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QMdiArea;
@@ -36,8 +37,6 @@ public:
 
     // Opens a new window of toolbar button i, as the button does.
     void Img_Click(int index);
-    // Whether button i (and the menu items that mirror it) has a window yet.
-    static bool disponivel(int botao);
     // A new themes window on collection 0..4, its first topic selected.
     Temas* abreTemas(int colecao);
     // Puts a feature window into the frame and shows it.
@@ -66,6 +65,9 @@ private:
     QAction* acao(const QString& name, const QString& text, const QKeySequence& key = {});
     QAction* comando(const QString& name, const QString& text, const QKeySequence& key, int botao);
     Biblia* novaBiblia();
+    // What button i (and the menu items that mirror it) opens; empty while
+    // its window is still to come, which leaves them disabled.
+    std::function<void()> abridor(int botao);
     void ajustaLarguras();
     // Labels under the toolbar icons while all fourteen buttons fit, icons alone otherwise.
     void ajustaBarra();
@@ -73,4 +75,5 @@ private:
     QMdiArea* mdiArea_ = nullptr;
     int skin_ = 0;
     bool ativado_ = false;
+    int larguraComRotulos_ = 0; // the toolbar's width with labels; 0 until measured
 };
