@@ -62,7 +62,7 @@ QList<TopicoAjuda> criaTopicos() {
         {2, "Are planning a budget", {"Mk.4", "Lk.19"}},
         {2, "Are becoming lax and indifferent", {"Mt.25", "Rev.3"}},
         {2, "Are lonely or fearful", {"Ps.27", "Ps.91", "Lk.8", "1Pe.4"}},
-        {2, "Fear death", {"Jn.11", "Jn.17", "Jn.20", "2Co.5", "2Jn.1:3", "Rev.14"}},
+        {2, "Fear death", {"Jn.11", "Jn.17", "Jn.20", "2Co.5", "Heb.2:14-15", "Rev.14"}},
         {2, "Have sinned", {"Ps.51", "Isa.53", "Jn.3", "1Jn.3"}},
         {2, "Want to know the way of prayer", {"1Ki.8:12-61", "Lk.11", "Lk.18"}},
         {2, "Want a worshipful mood", {"Ps.24", "Ps.84", "ps.116", "Isa.1:10-31", "Jn.4:1-45"}},

@@ -73,7 +73,7 @@ constexpr Linha Linhas[] = {
 
     // Miracles of Jesus Christ
     {2, "Turning the Water into Wine", {"Jn.2:1-11"}},
-    {2, "Healing of the Nobleman's Son", {"Jn.4:48-54"}},
+    {2, "Healing of the Nobleman's Son", {"Jn.4:46-54"}},
     // The unclean spirit in the synagogue; chapter 3 is the Beelzebub dispute.
     {2, "Deliverance of the Demoniac", {"Mk.1:21-28", "Lk.4:33-37"}},
     {2, "Healing of Peter's Mother-in-law", {"Mt.8:14-15", "Mk.1:29-31", "Lk.4:38-39"}},
@@ -87,7 +87,7 @@ constexpr Linha Linhas[] = {
     {2, "Widow's son at Nain", {"Lk.7:11-17"}},
     {2, "The Blind and Mute Demoniac", {"Mt.12:22"}},
     {2, "The Tempest Stilled", {"Mt.8:23-27", "Mk.4:35-41", "Lk.8:22-25"}},
-    {2, "Healing the Demoniac at Gadara", {"Mt.8:29-34", "Mk.5:1-20", "Lk.8:26-39"}},
+    {2, "Healing the Demoniac at Gadara", {"Mt.8:28-34", "Mk.5:1-20", "Lk.8:26-39"}},
     {2, "The Woman with the Issue of Blood", {"Mt.9:20-22", "Mk.5:24-34", "Lk.8:43-48"}},
     {2, "The Raising of Jairus' Daughter", {"Mt.9:18-26", "Mk.5:21-43", "Lk.8:40-56"}},
     {2, "Healing of the Two Blind Men", {"Mt.9:27-31"}},

@@ -155,13 +155,15 @@ void Temas::criaControles() {
     List1->setObjectName(QStringLiteral("List1"));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    List1->setTextElideMode(Qt::ElideNone);
+    List1->setTextElideMode(Qt::ElideRight);
     List1->resize(px(LarguraLista), List1->height());
     QFont lista = List1->font();
     lista.setPointSizeF(8.25);
     List1->setFont(lista);
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) List1_Click();
+    // A click makes an entry current before it selects it; the topic shown
+    // follows the selection, so it is always the one the list marks.
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!List1->selectedItems().isEmpty()) List1_Click();
     });
     Image1 = new QWidget(PicLado);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -233,7 +235,7 @@ void Temas::Combo1_Click() {
     {
         const QSignalBlocker block(List1);
         List1->clear();
-        // Long titles are cut by the narrow list; the tip shows them whole.
+        // Long titles end in an ellipsis in the narrow list; the tip shows them whole.
         for (const QString& titulo : TitulosColecao(Combo1->currentIndex()))
             (new QListWidgetItem(titulo, List1))->setToolTip(titulo);
         List1->setCurrentRow(0);

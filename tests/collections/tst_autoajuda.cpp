@@ -51,6 +51,15 @@ void mouse(QWidget* w, QEvent::Type type, QPoint pos, bool held) {
     QApplication::sendEvent(w, &e);
 }
 
+// A real click on the entry's rectangle in the list's viewport.
+void clica(QListWidget* list, const QString& text) {
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(found.size() == 1, qPrintable(text));
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.first()).center());
+}
+
 } // namespace
 
 class TestAutoAjuda final : public QObject {
@@ -62,6 +71,7 @@ private Q_SLOTS:
     void tableShape();
     void opensOnFirstPassage();
     void choices();
+    void clicksAndKeysShowTheMarkedEntries();
     void everyReferenceResolves();
     void iconDescriptions();
     void pressMovedOffCancels();
@@ -113,6 +123,11 @@ void TestAutoAjuda::tableShape() {
     QVERIFY(ReferenciasDoTopico(QStringLiteral("desiring inward peace")).isEmpty());
     QCOMPARE(ReferenciasDoTopico(QStringLiteral("Are concerned with God in national life")).size(),
              7);
+    // The one verse-level reference of the topic speaks of the fear of death.
+    const QStringList morte = ReferenciasDoTopico(QStringLiteral("Fear death"));
+    QCOMPARE(morte.size(), 6);
+    QCOMPARE(morte.at(4), QStringLiteral("Heb.2:14-15"));
+    QVERIFY(trecho(morte.at(4)).contains(QStringLiteral("through fear of death")));
 }
 
 void TestAutoAjuda::opensOnFirstPassage() {
@@ -165,6 +180,39 @@ void TestAutoAjuda::choices() {
              QStringLiteral("WHERE YOU MAY RECEIVE FROM GOD...\r\n\r\nPeace and strength\r\n\r\n"
                             "I Peter 5:7\r\n\r\n7 Casting all your care upon him; for he careth "
                             "for you.\r\n"));
+}
+
+// Topic and passage always follow what both lists mark, by click and by key.
+void TestAutoAjuda::clicksAndKeysShowTheMarkedEntries() {
+    FrmAutoAjuda w;
+    w.resize(900, 600);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QString grupo = QStringLiteral("WHERE TO LOOK WHEN...");
+    const auto confere = [&](const QString& topico, const QString& ref) {
+        QCOMPARE(w.List2->selectedItems().size(), 1);
+        QCOMPARE(w.List2->selectedItems().first()->text(), topico);
+        QCOMPARE(w.List1->selectedItems().size(), 1);
+        QCOMPARE(w.List1->selectedItems().first()->text(), ref);
+        QCOMPARE(w.Rich1->Text(), textoEsperado(grupo, topico, ref));
+    };
+    confere(QStringLiteral("Desiring inward peace"), QStringLiteral("jn.14"));
+    clica(w.List2, QStringLiteral("Tempted to do wrong"));
+    confere(QStringLiteral("Tempted to do wrong"), QStringLiteral("Ps.5"));
+    clica(w.List1, QStringLiteral("Mt.4"));
+    confere(QStringLiteral("Tempted to do wrong"), QStringLiteral("Mt.4"));
+    clica(w.List1, QStringLiteral("Ps.19"));
+    confere(QStringLiteral("Tempted to do wrong"), QStringLiteral("Ps.19"));
+    QTest::keyClick(w.List1, Qt::Key_Down);
+    confere(QStringLiteral("Tempted to do wrong"), QStringLiteral("Ps.139"));
+    QTest::keyClick(w.List1, Qt::Key_Up);
+    confere(QStringLiteral("Tempted to do wrong"), QStringLiteral("Ps.19"));
+    clica(w.List2, QStringLiteral("Discouraged"));
+    confere(QStringLiteral("Discouraged"), QStringLiteral("Ps.23"));
+    QTest::keyClick(w.List2, Qt::Key_Up);
+    confere(QStringLiteral("Busines is poor"), QStringLiteral("Ps.37"));
+    QTest::keyClick(w.List2, Qt::Key_Down);
+    confere(QStringLiteral("Discouraged"), QStringLiteral("Ps.23"));
 }
 
 void TestAutoAjuda::everyReferenceResolves() {

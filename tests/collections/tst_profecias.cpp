@@ -65,6 +65,7 @@ private Q_SLOTS:
     void choosingARow_data();
     void choosingARow();
     void nothingSelectedEmptiesThePanes();
+    void keysAndClicksShowTheMarkedRow();
     void everyReferenceResolves();
     void referencesMatchTheirWrittenForms();
     void copyUsesLineFeedsOnly();
@@ -302,6 +303,31 @@ void TestProfecias::escCloses() {
     w->List1->setFocus();
     QTest::keyClick(w->List1, Qt::Key_Escape);
     QTRY_VERIFY(w.isNull());
+}
+
+// The panes always show the row the list marks: by click, by Up and Down.
+void TestProfecias::keysAndClicksShowTheMarkedRow() {
+    Profecias w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const auto marcada = [&w] {
+        const QList<QListWidgetItem*> sel = w.List1->selectedItems();
+        return sel.size() == 1 ? sel.first()->text() : QString();
+    };
+    const auto confere = [&](const QString& titulo) {
+        QCOMPARE(marcada(), titulo);
+        QCOMPARE(w.Label1->text(), QStringLiteral("The prophecy: ") + titulo);
+    };
+    seleciona(w, QStringLiteral("Micah 5:2"));
+    confere(QStringLiteral("Micah 5:2"));
+    seleciona(w, QStringLiteral("Hosea 11:1"));
+    confere(QStringLiteral("Hosea 11:1"));
+    QTest::keyClick(w.List1, Qt::Key_Down);
+    confere(QStringLiteral("Isaiah 53:7"));
+    QTest::keyClick(w.List1, Qt::Key_Down);
+    confere(QStringLiteral("Isaiah 53:9"));
+    QTest::keyClick(w.List1, Qt::Key_Up);
+    confere(QStringLiteral("Isaiah 53:7"));
 }
 
 LUMORA_TEST(TestProfecias);

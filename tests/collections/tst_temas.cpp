@@ -52,6 +52,13 @@ void escolhe(Temas& t, const QString& titulo) {
     t.List1->setCurrentItem(achados.first());
 }
 
+// A real click on the entry's rectangle in the list's viewport.
+void clica(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
 } // namespace
 
 class TestTemas final : public QObject {
@@ -76,6 +83,9 @@ private Q_SLOTS:
     void titleFormatAndSavedFormat();
     void printsThePane();
     void escapeClosesTheSubWindow();
+    void shownTopicIsTheSelectedOne_data();
+    void shownTopicIsTheSelectedOne();
+    void longTitlesEndInAnEllipsis();
 
 private:
     QList<Mensagem> mensagens_;
@@ -212,6 +222,12 @@ void TestTemas::passagesTellTheirTopic_data() {
     QTest::newRow("Bartimaeus") << "Healing of Blind Bartimeaus"
                                 << "two blind men"
                                 << "fig tree";
+    QTest::newRow("Gadara") << "Healing the Demoniac at Gadara"
+                            << "there met him two possessed with devils"
+                            << "Jairus";
+    QTest::newRow("nobleman") << "Healing of the Nobleman's Son"
+                              << "a certain nobleman, whose son was sick"
+                              << "Samaria";
     QTest::newRow("Jairus") << "The Raising of Jairus' Daughter"
                             << "Jairus"
                             << "Gadarenes";
@@ -440,6 +456,98 @@ void TestTemas::escapeClosesTheSubWindow() {
     QTest::keyClick(t->List1, Qt::Key_Escape);
     QTRY_VERIFY(sub.isNull());
     QVERIFY(t.isNull());
+}
+
+// Clicks, arrow keys and the first display all show the topic the list
+// marks, never the one marked before it.
+void TestTemas::shownTopicIsTheSelectedOne_data() {
+    QTest::addColumn<int>("colecao");
+    for (int c = 0; c < NumeroColecoes; ++c)
+        QTest::newRow(qPrintable(NomeColecao(c))) << c;
+}
+
+void TestTemas::shownTopicIsTheSelectedOne() {
+    QFETCH(int, colecao);
+    Temas t(colecao);
+    t.resize(1000, 500);
+    t.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t));
+    const QStringList titulos = TitulosColecao(colecao);
+    const auto confere = [&](int row, const char* passo) {
+        const QString onde = titulos.at(row) + QStringLiteral(" after ") + QLatin1String(passo);
+        QCOMPARE(t.List1->currentRow(), row);
+        QVERIFY2(t.List1->item(row)->isSelected(), qPrintable(onde));
+        QCOMPARE(t.temaAtual(), titulos.at(row));
+        QCOMPARE(t.windowTitle(), titulos.at(row));
+        const QString cabeca = TituloTrecho(ReferenciasTema(titulos.at(row)).first());
+        QVERIFY2(t.Rich1->Text().startsWith(titulos.at(row) + QStringLiteral("\r\n\r\n") + cabeca +
+                                            QStringLiteral("\r\n")),
+                 qPrintable(onde));
+    };
+    // The first failure is enough: later steps start from its wrong state.
+#define CONFERE(row, passo)                                                                        \
+    do {                                                                                           \
+        confere(row, passo);                                                                       \
+        if (QTest::currentTestFailed()) return;                                                    \
+    } while (false)
+    CONFERE(0, "opening");
+    clica(t.List1, 3);
+    CONFERE(3, "click");
+    clica(t.List1, 1);
+    CONFERE(1, "click");
+    t.List1->setFocus();
+    QTest::keyClick(t.List1, Qt::Key_Down);
+    CONFERE(2, "Down");
+    QTest::keyClick(t.List1, Qt::Key_Down);
+    CONFERE(3, "Down");
+    QTest::keyClick(t.List1, Qt::Key_Up);
+    CONFERE(2, "Up");
+    const int ultimo = int(titulos.size()) - 1;
+    clica(t.List1, ultimo);
+    CONFERE(ultimo, "click");
+    clica(t.List1, 0);
+    CONFERE(0, "click");
+    // A click on the entry already shown keeps it.
+    clica(t.List1, 0);
+    CONFERE(0, "second click");
+    if (colecao == 4) {
+        clica(t.List1, int(titulos.indexOf(QStringLiteral("Paul converted"))));
+        QVERIFY(t.Rich1->Text().contains(QStringLiteral("Saul, yet breathing out")));
+    }
+#undef CONFERE
+}
+
+// A title wider than the list ends in "…" where the room ends, and its tip
+// holds it whole. What the list draws is compared with the title cut to a
+// prefix and "…": some prefix must look exactly the same.
+void TestTemas::longTitlesEndInAnEllipsis() {
+    Temas t;
+    t.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t));
+    const QFontMetrics fm(t.List1->font());
+    int longos = 0;
+    for (int c = 0; c < NumeroColecoes; ++c) {
+        t.abreColecao(c);
+        for (int row = 0; row < t.List1->count(); ++row) {
+            QListWidgetItem* item = t.List1->item(row);
+            const QString titulo = item->text();
+            if (fm.horizontalAdvance(titulo) < t.List1->viewport()->width()) continue;
+            ++longos;
+            QCOMPARE(item->toolTip(), titulo);
+            t.List1->scrollToItem(item);
+            const QRect r = t.List1->visualItemRect(item);
+            const QImage visto = t.List1->viewport()->grab(r).toImage();
+            bool achou = false;
+            for (qsizetype k = titulo.size() - 1; k > 0 && !achou; --k) {
+                item->setText(titulo.left(k) + QChar(0x2026));
+                achou = t.List1->viewport()->grab(r).toImage() == visto;
+            }
+            item->setText(titulo);
+            QVERIFY2(achou, qPrintable(titulo));
+        }
+    }
+    // "Of Balaam: Concerning the Moabites and Israelites" at least is wider than the list.
+    QVERIFY(longos > 0);
 }
 
 LUMORA_TEST(TestTemas);
