@@ -29,6 +29,7 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
@@ -153,6 +154,10 @@ Principal::Principal(QWidget* parent) : QMainWindow(parent) {
     mdiArea_ = new AreaJanelas(this);
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
     mdiArea_->setBackground(QColor(0x00, 0x4E, 0x98));
+    // A window that cannot shrink to the frame can still be reached in full.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->viewport()->installEventFilter(this);
     setCentralWidget(mdiArea_);
     criaBarra();
     criaMenus();
@@ -351,7 +356,62 @@ QMdiSubWindow* Principal::abreJanela(QWidget* window) {
     sub->resize(size + QSize(16, 40));
     window->show();
     sub->show();
+    encaixa(sub);
     return sub;
+}
+
+QSize Principal::tamanhoMinimo(const QMdiSubWindow* window) {
+    // Windows laid out by hand report no minimum of their own.
+    return window->minimumSizeHint().expandedTo(QSize(300, 200));
+}
+
+void Principal::encaixa(QMdiSubWindow* window) {
+    // Before the frame is shown its area has no size yet; it is fitted then.
+    if (!window || !mdiArea_->isVisible() || window->isMinimized() || window->isMaximized()) return;
+    const QRect area = mdiArea_->viewport()->rect();
+    // Shrunk to the frame, never below its minimum; never made larger, so tiles keep their shares.
+    const QSize tamanho = window->size().boundedTo(
+        area.size().expandedTo(tamanhoMinimo(window).boundedTo(window->size())));
+    QPoint pos = window->pos();
+    pos.setX(qMax(0, qMin(pos.x(), area.width() - tamanho.width())));
+    pos.setY(qMax(0, qMin(pos.y(), area.height() - tamanho.height())));
+    if (QRect(pos, tamanho) != window->geometry()) window->setGeometry(QRect(pos, tamanho));
+}
+
+bool Principal::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize)
+        for (QMdiSubWindow* w : mdiArea_->subWindowList())
+            encaixa(w);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Each window keeps its size, one title bar lower and further right than the
+// one before; a window that would leave the frame starts a new run at the
+// top-left corner, and one still too big for its place is narrowed to fit.
+void Principal::cascata(const QList<QMdiSubWindow*>& windows) {
+    const QRect area = mdiArea_->viewport()->rect();
+    int passo = 0;
+    int k = 0;
+    for (QMdiSubWindow* w : windows) {
+        w->showNormal();
+        if (passo == 0) {
+            QStyleOptionTitleBar barra;
+            barra.initFrom(w);
+            passo = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, w) + 4;
+        }
+        const QSize minimo = tamanhoMinimo(w);
+        if (k * passo + minimo.width() > area.width() ||
+            k * passo + minimo.height() > area.height())
+            k = 0;
+        const QPoint pos(k * passo, k * passo);
+        const QSize tamanho = w->size()
+                                  .boundedTo(QSize(area.width() - pos.x(), area.height() - pos.y()))
+                                  .expandedTo(minimo);
+        w->setGeometry(QRect(pos, tamanho));
+        w->raise();
+        ++k;
+    }
+    if (!windows.isEmpty()) mdiArea_->setActiveSubWindow(windows.last());
 }
 
 void Principal::Arrange(int kind) {
@@ -362,7 +422,7 @@ void Principal::Arrange(int kind) {
         (w->isMinimized() ? icons : open).append(w);
     switch (kind) {
     case 0:
-        mdiArea_->cascadeSubWindows();
+        cascata(open);
         break;
     case 1:
     case 2: {
@@ -469,8 +529,9 @@ void Principal::ajustaLarguras() {
     for (QMdiSubWindow* w : mdiArea_->subWindowList()) {
         const QString caption = w->windowTitle();
         if (caption.startsWith(QLatin1String("GE"))) {
-            // Wider, though never past the frame's edge.
-            w->resize(qMin(qRound(w->width() * 1.2), areaWidth - w->x()), w->height());
+            // Wider, though never past the frame: the rightmost tile grows to the left.
+            const int largura = qMin(qRound(w->width() * 1.2), areaWidth);
+            w->setGeometry(qMin(w->x(), areaWidth - largura), w->y(), largura, w->height());
             w->raise();
             mdiArea_->setActiveSubWindow(w);
         } else if (caption.startsWith(QLatin1String("Dic - "))) {

@@ -43,6 +43,12 @@ public:
     QMdiSubWindow* abreJanela(QWidget* window);
     // 0 cascade, 1 one above the other, 2 side by side, 3 minimised icons in a row.
     void Arrange(int kind);
+    // The smallest size a child window is given: its own minimum, never less
+    // than a size at which its panes can still be read.
+    static QSize tamanhoMinimo(const QMdiSubWindow* window);
+    // Brings a child window wholly inside the frame, shrinking it when it
+    // must, though never below its minimum.
+    void encaixa(QMdiSubWindow* window);
     // The first activation's work: the start-up set of windows; also run by
     // tests. Nothing happens after the first time.
     void primeiraAtivacao();
@@ -57,6 +63,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -69,6 +76,7 @@ private:
     // its window is still to come, which leaves them disabled.
     std::function<void()> abridor(int botao);
     void ajustaLarguras();
+    void cascata(const QList<QMdiSubWindow*>& windows);
     // Labels under the toolbar icons while all fourteen buttons fit, icons alone otherwise.
     void ajustaBarra();
 

@@ -7,6 +7,7 @@
 #include "foundation/FrmBib.h"
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
+#include "foundation/RichTextBox.h"
 #include "reader/Biblia.h"
 #include "search/FrmSelecionar.h"
 #include "shell/Principal.h"
@@ -18,11 +19,51 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+namespace {
+
+// Every child window lies wholly inside the frame's area (or starts at its
+// edge with scroll bars when even its minimum is larger) and is at least its
+// usable minimum.
+void confereDentro(Principal& p, const char* quando) {
+    QCoreApplication::processEvents();
+    const QRect area = p.mdiArea()->viewport()->rect();
+    for (QMdiSubWindow* w : p.mdiArea()->subWindowList()) {
+        const QString onde = QStringLiteral("%1 %2 in %3x%4 %5")
+                                 .arg(QLatin1String(w->widget()->metaObject()->className()))
+                                 .arg(QStringLiteral("%1,%2 %3x%4")
+                                          .arg(w->x())
+                                          .arg(w->y())
+                                          .arg(w->width())
+                                          .arg(w->height()))
+                                 .arg(area.width())
+                                 .arg(area.height())
+                                 .arg(QLatin1String(quando));
+        const QSize minimo = Principal::tamanhoMinimo(w);
+        QVERIFY2(minimo.width() >= 300 && minimo.height() >= 200, qPrintable(onde));
+        QVERIFY2(w->width() >= minimo.width() && w->height() >= minimo.height(), qPrintable(onde));
+        QVERIFY2(w->width() >= w->widget()->minimumSizeHint().width(), qPrintable(onde));
+        QVERIFY2(w->x() >= 0 && w->y() >= 0, qPrintable(onde));
+        if (minimo.width() <= area.width())
+            QVERIFY2(w->geometry().right() <= area.right(), qPrintable(onde));
+        if (minimo.height() <= area.height())
+            QVERIFY2(w->geometry().bottom() <= area.bottom(), qPrintable(onde));
+    }
+}
+
+// The windows a user opens one after another from the toolbar.
+void abreVarias(Principal& p) {
+    for (const int botao : {1, 3, 12, 2, 7, 8, 9, 11, 1})
+        p.Img[size_t(botao)]->trigger();
+}
+
+} // namespace
 
 class TestPrincipal final : public QObject {
     Q_OBJECT
@@ -43,6 +84,11 @@ private Q_SLOTS:
     void narrowScreenOpensNothing();
     void promiseBoxAtStartWhenAsked();
     void arrangements();
+    void windowsOpenInsideTheFrame_data();
+    void windowsOpenInsideTheFrame();
+    void shrinkingTheFrameBringsWindowsBack();
+    void cascadeLeavesEveryWindowUsable();
+    void scrollBarsReachAWindowTooBigForTheFrame();
     void helpAndSupport();
     void exitClosesEverything();
     void readerOpenedOnAChapter();
@@ -274,11 +320,14 @@ void TestPrincipal::startupSetOnce() {
     QMdiSubWindow* reader = list[2];
     QVERIFY(qobject_cast<Biblia*>(reader->widget()));
     QCOMPARE(p.mdiArea()->activeSubWindow(), reader);
-    // Side by side across the frame; the reader a fifth wider than its share.
-    const int share = p.mdiArea()->viewport()->width() / 3;
+    // Side by side across the frame; the reader, the rightmost tile, a fifth
+    // wider than its share, grown to the left so it stays inside the frame.
+    const int areaWidth = p.mdiArea()->viewport()->width();
+    const int share = areaWidth / 3;
     QCOMPARE(list[0]->width(), share);
-    QCOMPARE(reader->width(),
-             qMin(qRound(share * 1.2), p.mdiArea()->viewport()->width() - reader->x()));
+    QCOMPARE(reader->width(), qRound((areaWidth - 2 * share) * 1.2));
+    QCOMPARE(reader->geometry().right(), areaWidth - 1);
+    QVERIFY(reader->x() < 2 * share);
     // A second activation opens nothing more.
     p.primeiraAtivacao(1280);
     QCOMPARE(p.mdiArea()->subWindowList().size(), 3);
@@ -335,6 +384,81 @@ void TestPrincipal::arrangements() {
     p.Arrange(0);
     const auto list = p.mdiArea()->subWindowList();
     QVERIFY(list[1]->pos() != list[0]->pos());
+}
+
+void TestPrincipal::windowsOpenInsideTheFrame_data() {
+    QTest::addColumn<QSize>("frame");
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("1024x600") << QSize(1024, 600);
+    QTest::newRow("800x500") << QSize(800, 500);
+}
+
+void TestPrincipal::windowsOpenInsideTheFrame() {
+    QFETCH(QSize, frame);
+    Principal p;
+    p.resize(frame);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    abreVarias(p);
+    QCOMPARE(p.mdiArea()->subWindowList().size(), 9);
+    confereDentro(p, "opened");
+}
+
+void TestPrincipal::shrinkingTheFrameBringsWindowsBack() {
+    Principal p;
+    p.resize(1920, 1080);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    abreVarias(p);
+    // Windows left towards the far corner of a large frame.
+    int k = 0;
+    for (QMdiSubWindow* w : p.mdiArea()->subWindowList())
+        w->move(900 + 40 * k, 300 + 40 * k++);
+    for (const QSize frame : {QSize(1366, 768), QSize(1024, 600), QSize(800, 500)}) {
+        p.resize(frame);
+        QTRY_COMPARE(p.size(), frame);
+        confereDentro(p, qPrintable(QStringLiteral("after shrinking to %1").arg(frame.width())));
+    }
+}
+
+void TestPrincipal::cascadeLeavesEveryWindowUsable() {
+    Principal p;
+    p.resize(1024, 600);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    abreVarias(p);
+    // Narrow tiles first, which the cascade must not keep below a usable size.
+    p.Arrange(2);
+    p.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p));
+    QTest::keyClick(&p, Qt::Key_F2);
+    confereDentro(p, "in cascade");
+    const auto list = p.mdiArea()->subWindowList();
+    QVERIFY(list[1]->pos() != list[0]->pos());
+    for (QMdiSubWindow* w : list)
+        if (auto* temas = qobject_cast<Temas*>(w->widget())) {
+            // The topic list and the passage pane both show, not a stub.
+            QVERIFY(temas->Rich1->width() >= 60);
+            QVERIFY(temas->Rich1->height() >= 100);
+        }
+    QCOMPARE(p.mdiArea()->activeSubWindow(), list.last());
+}
+
+void TestPrincipal::scrollBarsReachAWindowTooBigForTheFrame() {
+    Principal p;
+    p.resize(420, 300);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    p.Img[3]->trigger();
+    QMdiSubWindow* w = p.mdiArea()->subWindowList().first();
+    QVERIFY(w->width() > p.mdiArea()->viewport()->width());
+    QTRY_VERIFY(p.mdiArea()->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(p.mdiArea()->verticalScrollBar()->isVisible());
+    // A larger frame takes them away again.
+    p.resize(1366, 768);
+    QTRY_VERIFY(!p.mdiArea()->horizontalScrollBar()->isVisible());
+    QVERIFY(!p.mdiArea()->verticalScrollBar()->isVisible());
 }
 
 void TestPrincipal::helpAndSupport() {
