@@ -43,10 +43,11 @@ const char* const EstiloCabecalho = R"(
 #Image2_0:pressed, #Image2_1:pressed, #Image3:pressed { background: rgba(0, 0, 0, 30); }
 )";
 
+// The side panel shows the window's own background, so it follows the skin;
+// its strip only shades whatever lies under it.
 const char* const EstiloLado = R"(
-#PicLado, #PicList { background: #dddfe3; }
-#List1 { background: #dddfe3; color: #000000; }
-#Image1 { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #dddfe3, stop:1 #a9abb3); }
+#Image1 { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
+    stop:0 rgba(0, 0, 0, 0), stop:1 rgba(0, 0, 0, 56)); }
 )";
 
 // The header's pictures are drawn here in dark ink, so they stay visible on
@@ -156,6 +157,11 @@ void Temas::criaControles() {
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setTextElideMode(Qt::ElideRight);
+    // The designed colours, for the plain look; a skin's own list colours win.
+    QPalette cores = List1->palette();
+    cores.setColor(QPalette::Base, QColor(0xdd, 0xdf, 0xe3));
+    cores.setColor(QPalette::Text, Qt::black);
+    List1->setPalette(cores);
     List1->resize(px(LarguraLista), List1->height());
     QFont lista = List1->font();
     lista.setPointSizeF(8.25);

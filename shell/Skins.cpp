@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QIcon>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMenu>
 #include <QProxyStyle>
 #include <QRandomGenerator>
@@ -40,6 +40,25 @@ public:
             return;
         }
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    // Fusion greys a disabled icon towards white, which leaves the light icons
+    // of a dark skin as bright as ever; a grey, faded icon is dim on any ground.
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
+                                const QStyleOption* option) const override {
+        if (mode != QIcon::Disabled || pixmap.isNull())
+            return QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+        QImage imagem = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < imagem.height(); ++y) {
+            auto* linha = reinterpret_cast<QRgb*>(imagem.scanLine(y));
+            for (int x = 0; x < imagem.width(); ++x) {
+                const int cinza = qGray(linha[x]);
+                linha[x] = qRgba(cinza, cinza, cinza, qAlpha(linha[x]) * 2 / 5);
+            }
+        }
+        QPixmap esmaecido = QPixmap::fromImage(imagem);
+        esmaecido.setDevicePixelRatio(pixmap.devicePixelRatio());
+        return esmaecido;
     }
 };
 

@@ -1,9 +1,11 @@
 #include "Fixture.h"
 #include "TestMain.h"
+#include "collections/Temas.h"
 #include "foundation/Config.h"
 #include "foundation/Inicio.h"
 #include "foundation/Pastas.h"
 #include "foundation/RichTextBox.h"
+#include "shell/Principal.h"
 #include "shell/Skins.h"
 
 #include <QAction>
@@ -36,6 +38,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -198,6 +201,23 @@ void capturaAvisos(QtMsgType type, const QMessageLogContext& context, const QStr
         g_avisos->append(msg);
     else if (g_anterior)
         g_anterior(type, context, msg);
+}
+
+// How strongly a region stands out from the background at its left edge,
+// row by row: the mean, over its pixels, of the largest channel difference.
+double tinta(const QImage& imagem, const QRect& regiao) {
+    double soma = 0;
+    int n = 0;
+    for (int y = regiao.top(); y <= regiao.bottom(); ++y) {
+        const QColor fundo = imagem.pixelColor(1, y);
+        for (int x = regiao.left(); x <= regiao.right(); ++x) {
+            const QColor c = imagem.pixelColor(x, y);
+            soma += std::max({std::abs(c.red() - fundo.red()), std::abs(c.green() - fundo.green()),
+                              std::abs(c.blue() - fundo.blue())});
+            ++n;
+        }
+    }
+    return n ? soma / n : 0;
 }
 
 } // namespace
@@ -415,6 +435,86 @@ private Q_SLOTS:
             const QColor mostrada = j.pane->cor(papel).isValid() ? j.pane->cor(papel) : canonica;
             confere("pane colour", mostrada, fundo);
         }
+    }
+
+    void disabledToolbarButtonsLookDisabled_data() {
+        QTest::addColumn<int>("n");
+        for (int n = 0; n <= kSkins; ++n)
+            QTest::addRow("skin%d", n) << n;
+    }
+
+    // The same button drawn disabled and enabled: its label and its icon both
+    // fade when disabled, in every skin.
+    void disabledToolbarButtonsLookDisabled() {
+        QFETCH(int, n);
+        Principal p;
+        p.Skins->skn_Click(n);
+        p.resize(1920, 700);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        QAction* acao = p.Img[4];
+        QVERIFY(!acao->isEnabled());
+        auto* botao = qobject_cast<QToolButton*>(p.ToolBar->widgetForAction(acao));
+        QVERIFY(botao);
+        QCOMPARE(botao->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        const QRect r = botao->geometry();
+        const QImage desligado = p.ToolBar->grab(r).toImage();
+        acao->setEnabled(true);
+        const QImage ligado = p.ToolBar->grab(r).toImage();
+        acao->setEnabled(false);
+        const int iconeFim = p.ToolBar->iconSize().height() + 6;
+        const QRect icone(2, 0, r.width() - 4, iconeFim);
+        const QRect rotulo(2, iconeFim, r.width() - 4, r.height() - iconeFim);
+        const double rotuloLigado = tinta(ligado, rotulo);
+        const double rotuloDesligado = tinta(desligado, rotulo);
+        const double iconeLigado = tinta(ligado, icone);
+        const double iconeDesligado = tinta(desligado, icone);
+        const QString figuras = QStringLiteral("label %1 -> %2, icon %3 -> %4")
+                                    .arg(rotuloLigado, 0, 'f', 1)
+                                    .arg(rotuloDesligado, 0, 'f', 1)
+                                    .arg(iconeLigado, 0, 'f', 1)
+                                    .arg(iconeDesligado, 0, 'f', 1);
+        QVERIFY2(rotuloDesligado < 0.75 * rotuloLigado, qPrintable(figuras));
+        QVERIFY2(iconeDesligado < 0.75 * iconeLigado, qPrintable(figuras));
+    }
+
+    void themesListPanelFollowsTheSkin_data() {
+        QTest::addColumn<int>("n");
+        for (int n = 0; n <= kSkins; ++n)
+            QTest::addRow("skin%d", n) << n;
+    }
+
+    // The themes window's side panel and topic list take the skin's colours,
+    // as a plain window with a list beside it does.
+    void themesListPanelFollowsTheSkin() {
+        QFETCH(int, n);
+        Principal p;
+        p.Skins->skn_Click(n);
+        p.resize(1600, 900);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        Temas* temas = p.abreTemas(0);
+        auto* referencia = new QWidget;
+        auto* layout = new QVBoxLayout(referencia);
+        layout->setContentsMargins(12, 12, 12, 12);
+        auto* lista = new QListWidget;
+        lista->addItem(QStringLiteral("Genesis"));
+        layout->addWidget(lista);
+        p.abreJanela(referencia);
+        QCoreApplication::processEvents();
+
+        const QImage painel = temas->grab(temas->PicLado->geometry()).toImage();
+        // Left of the list's container lies the bare panel.
+        const QColor corPainel = painel.pixelColor(1, painel.height() / 2);
+        const QColor fundo =
+            n == 0 ? QColor(0xe0, 0xe0, 0xe0) : referencia->grab().toImage().pixelColor(3, 3);
+        QCOMPARE(corPainel.name(), fundo.name());
+        if (n > 0)
+            QCOMPARE(temas->List1->palette().color(QPalette::Base).name(),
+                     lista->palette().color(QPalette::Base).name());
+        // The list's own text stays readable on it.
+        const QPalette cores = temas->List1->palette();
+        QVERIFY(contraste(cores.color(QPalette::Text), cores.color(QPalette::Base)) >= 4.5);
     }
 
     void darkSkinMapsPaneColoursButKeepsTheReal() {
