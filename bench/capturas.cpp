@@ -83,6 +83,11 @@ int main(int argc, char** argv) {
 
         p.primeiraAtivacao(p.screen()->geometry().width());
         if (!salva(prefixo + QStringLiteral("00-startup.png"))) ++falhas;
+        // More windows, then "In cascade".
+        p.Img_Click(12);
+        p.Img_Click(7);
+        p.Arrange(0);
+        if (!salva(prefixo + QStringLiteral("00-cascade.png"))) ++falhas;
 
         const struct {
             int botao;
