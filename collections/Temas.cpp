@@ -167,10 +167,9 @@ void Temas::criaControles() {
     lista.setPointSizeF(8.25);
     List1->setFont(lista);
     // A click makes an entry current before it selects it; the topic shown
-    // follows the selection, so it is always the one the list marks.
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!List1->selectedItems().isEmpty()) List1_Click();
-    });
+    // follows the selection, so it is always the one the list marks (none
+    // after Ctrl+click takes the mark away).
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] { List1_Click(); });
     Image1 = new QWidget(PicLado);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->resize(px(LarguraFaixa), Image1->height());

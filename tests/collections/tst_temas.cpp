@@ -510,6 +510,13 @@ void TestTemas::shownTopicIsTheSelectedOne() {
     // A click on the entry already shown keeps it.
     clica(t.List1, 0);
     CONFERE(0, "second click");
+    // Ctrl+click takes the mark away, and the topic with it.
+    QTest::mouseClick(t.List1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      t.List1->visualItemRect(t.List1->item(0)).center());
+    QVERIFY(t.List1->selectedItems().isEmpty());
+    QCOMPARE(t.temaAtual(), QString());
+    QCOMPARE(t.windowTitle(), QString());
+    QVERIFY(!t.Rich1->Text().contains(titulos.at(0)));
     if (colecao == 4) {
         clica(t.List1, int(titulos.indexOf(QStringLiteral("Paul converted"))));
         QVERIFY(t.Rich1->Text().contains(QStringLiteral("Saul, yet breathing out")));
