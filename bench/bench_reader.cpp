@@ -33,13 +33,14 @@ long residentKiB() {
     return -1;
 }
 
-// One paragraph of runs alternately bold and plain, about 9 bytes of RTF each.
+// One paragraph of runs alternately bold and plain, about 6 bytes of RTF
+// each, with no space between them: one long word, the hardest to lay out.
 QByteArray notaDeTrechos(int runs) {
     QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\r\n\\pard ";
     rtf.reserve(runs * 9 + 64);
     for (int i = 0; i < runs; ++i)
-        rtf += (i % 2 == 0) ? QByteArray("\\b w") + QByteArray::number(i % 10) + ' '
-                            : QByteArray("\\b0 w") + QByteArray::number(i % 10) + ' ';
+        rtf += (i % 2 == 0) ? QByteArray("\\b w") + QByteArray::number(i % 10)
+                            : QByteArray("\\b0 w") + QByteArray::number(i % 10);
     rtf += "\\par\r\n}";
     return rtf;
 }
@@ -123,12 +124,13 @@ int main(int argc, char** argv) {
             const QString name = QStringLiteral("show a note of %1 bold/plain runs (%2 KB)")
                                      .arg(runs)
                                      .arg(rtf.size() / 1024);
-            report(qPrintable(name), medianMicros(runs >= 60000 ? 1 : 3,
-                                                  [&] {
-                                                      reader.ExibeNota(path);
-                                                      keep(reader.Rich3->document()->size());
-                                                      QApplication::processEvents();
-                                                  }),
+            report(qPrintable(name),
+                   medianMicros(runs >= 60000 ? 1 : 3,
+                                [&] {
+                                    reader.ExibeNota(path);
+                                    keep(reader.Rich3->document()->size());
+                                    QApplication::processEvents();
+                                }),
                    "linear in size");
         }
     }

@@ -276,8 +276,8 @@ private:
 
         if (m_state.starred || isSkippedDestination(word)) {
             if (m_state.dest == Dest::Text) {
-                if (word == "pict" || word == "shppict" || word == "nonshppict" || word == "object" ||
-                    word == "shp")
+                if (word == "pict" || word == "shppict" || word == "nonshppict" ||
+                    word == "object" || word == "shp")
                     perde("picture");
                 else if (word == "fldinst")
                     perde("hyperlink");

@@ -23,16 +23,16 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
-#include <QTextDocument>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -87,7 +87,8 @@ QString LinhaElidida::textoVisivel() const {
 
 QSize LinhaElidida::minimumSizeHint() const {
     // Any width will do: the text gives way.
-    return {fontMetrics().horizontalAdvance(QStringLiteral("Key…")), QLabel::minimumSizeHint().height()};
+    return {fontMetrics().horizontalAdvance(QStringLiteral("Key…")),
+            QLabel::minimumSizeHint().height()};
 }
 
 void LinhaElidida::paintEvent(QPaintEvent*) {
@@ -402,7 +403,7 @@ void Biblia::ExibeNota(const QString& path) {
     nota_ = NotaAberta{};
     nota_.caminho = path;
     QFile file(path);
-    if (!file.exists()) {
+    if (!QFileInfo(path).isFile()) {
         Rich3->clear();
         nota_.base = Rich3->toRichDoc();
         PicAnota->hide();
@@ -526,8 +527,8 @@ Biblia::Desfecho Biblia::gravaNota(const QString& path, const QByteArray& data, 
                     : QStringLiteral("The note of %1 could not be saved to\n%2\n\n%3\n\nRetry, "
                                      "save a copy elsewhere, or discard the changes?"))
                 .arg(page, QDir::toNativeSeparators(path), erro);
-        const int choice = Escolhe(this, text, choices, Icone::Exclamacao,
-                                   QStringLiteral("Annotations"));
+        const int choice =
+            Escolhe(this, text, choices, Icone::Exclamacao, QStringLiteral("Annotations"));
         const QString chosen = choice < 0 ? QString() : choices[choice];
         if (chosen == retry) continue;
         if (chosen == copy) {
@@ -550,10 +551,8 @@ Biblia::Desfecho Biblia::gravaNota(const QString& path, const QByteArray& data, 
             return Desfecho::Gravado;
         }
         if (chosen == discard) {
-            if (MsgBox(this,
-                       QStringLiteral("Discard the changes to the note of %1?").arg(page),
-                       Botoes::SimNao, Icone::Pergunta,
-                       QStringLiteral("Confirmation")) == RespSim)
+            if (MsgBox(this, QStringLiteral("Discard the changes to the note of %1?").arg(page),
+                       Botoes::SimNao, Icone::Pergunta, QStringLiteral("Confirmation")) == RespSim)
                 return Desfecho::Descartado;
             continue;
         }
@@ -561,8 +560,8 @@ Biblia::Desfecho Biblia::gravaNota(const QString& path, const QByteArray& data, 
     }
 }
 
-Biblia::Desfecho Biblia::conflito(const QString& path, const MarcaNota& disco,
-                                  const RichDoc& atual, bool apagar) {
+Biblia::Desfecho Biblia::conflito(const QString& path, const MarcaNota& disco, const RichDoc& atual,
+                                  bool apagar) {
     const QString copia = ArquivoAoLado(path, QStringLiteral("copy"));
     const QString copyName = QFileInfo(copia).fileName();
     const QString mine = QStringLiteral("Keep mine");
@@ -578,10 +577,11 @@ Biblia::Desfecho Biblia::conflito(const QString& path, const MarcaNota& disco,
                  disco.existe ? QStringLiteral(" and the other version is kept as ") + copyName
                               : QString(),
                  copyName);
-    const QByteArray data = apagar ? QByteArray() : EscreveRtf(atual, Rich3->document()->defaultFont().family());
+    const QByteArray data =
+        apagar ? QByteArray() : EscreveRtf(atual, Rich3->document()->defaultFont().family());
     for (;;) {
-        const int choice = Escolhe(this, text, choices, Icone::Exclamacao,
-                                   QStringLiteral("Annotations"));
+        const int choice =
+            Escolhe(this, text, choices, Icone::Exclamacao, QStringLiteral("Annotations"));
         const QString chosen = choice < 0 ? QString() : choices[choice];
         if (chosen == mine) {
             if (disco.existe && !QFile::copy(path, copia)) {

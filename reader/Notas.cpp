@@ -71,8 +71,9 @@ MarcaNota MarcaDosBytes(const QByteArray& data) {
 }
 
 MarcaNota MarcaDoArquivo(const QString& path) {
+    // Only a file can be a note; anything else in its place is no note.
+    if (!QFileInfo(path).isFile()) return {};
     QFile file(path);
-    if (!file.exists()) return {};
     if (!file.open(QIODevice::ReadOnly)) return {true, file.size(), {}};
     return MarcaDosBytes(file.readAll());
 }
