@@ -415,7 +415,8 @@ void Biblia::ExibeNota(const QString& path) {
     nota_.marca = read ? MarcaDosBytes(data) : MarcaNota{true, file.size(), {}};
     switch (read ? TipoDoConteudo(data) : TipoNota::Ilegivel) {
     case TipoNota::Rtf:
-        Rich3->setRichDoc(LeRtf(data, &nota_.perdidos));
+        Rich3->setRichDoc(
+            LeRtf(data.startsWith("\xEF\xBB\xBF") ? data.mid(3) : data, &nota_.perdidos));
         break;
     case TipoNota::Texto:
         Rich3->setText(TextoDoConteudo(data));

@@ -523,6 +523,8 @@ void TestBiblia::failedSaveOffersChoices() {
     QVERIFY(!boxes.isEmpty());
     QVERIFY(boxes[0].texto.contains(QStringLiteral("GENESIS 1")));
     QVERIFY(boxes[0].texto.contains(QDir::toNativeSeparators(path)));
+    // And why.
+    QVERIFY2(boxes[0].texto.contains(QStringLiteral("directory")), qPrintable(boxes[0].texto));
     QCOMPARE(boxes[0].escolhas,
              (QStringList{QStringLiteral("Retry"), QStringLiteral("Save a copy as…"),
                           QStringLiteral("Discard changes")}));
