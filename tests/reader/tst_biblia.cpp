@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -654,6 +655,8 @@ void TestBiblia::missingChapterShowsNoOtherPage() {
     QVERIFY(QFile::copy(programDir() + QStringLiteral("/New.txt"),
                         damaged.filePath(QStringLiteral("New.txt"))));
     FrmBib::instance().carrega(damaged.path());
+    // The other tests read the whole text, whatever becomes of this one.
+    const auto restore = qScopeGuard([] { FrmBib::instance().carrega(programDir()); });
     writeNote(QStringLiteral("GENESIS 1"), "{\\rtf1 the first day\\par}");
     {
         Biblia b;
@@ -670,7 +673,6 @@ void TestBiblia::missingChapterShowsNoOtherPage() {
         b.Combo1->setCurrentIndex(3);
         QCOMPARE(b.titulo(), QStringLiteral("GENESIS 3"));
     }
-    FrmBib::instance().carrega(programDir());
     QCOMPARE(readNote(QStringLiteral("GENESIS 1")), QByteArray("{\\rtf1 the first day\\par}"));
     QVERIFY(!QFile::exists(ArquivoNota(QStringLiteral("GENESIS 2"))));
 }
