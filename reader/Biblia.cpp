@@ -438,13 +438,20 @@ void Biblia::ExibeNota(const QString& path) {
 }
 
 void Biblia::notaEditada() {
-    if (nota_.perdidos.isEmpty() || nota_.avisado) return;
+    if ((nota_.perdidos.isEmpty() && !nota_.ilegivel) || nota_.avisado) return;
     nota_.avisado = true;
+    const QString original =
+        QFileInfo(ArquivoAoLado(nota_.caminho, QStringLiteral("orig"))).fileName();
     const QString text =
-        QStringLiteral("This note holds what the notes panel cannot show (%1). It will be "
-                       "dropped when the note is saved; the original is kept beside it as %2.")
-            .arg(nota_.perdidos.join(QStringLiteral(", ")),
-                 QFileInfo(ArquivoAoLado(nota_.caminho, QStringLiteral("orig"))).fileName());
+        nota_.ilegivel
+            ? QStringLiteral("The note file of this page could not be read. What you write "
+                             "replaces it when the note is saved; the old file is kept beside it "
+                             "as %1.")
+                  .arg(original)
+            : QStringLiteral("This note holds what the notes panel cannot show (%1). It will be "
+                             "dropped when the note is saved; the original is kept beside it as "
+                             "%2.")
+                  .arg(nota_.perdidos.join(QStringLiteral(", ")), original);
     // After the key that made the edit has done its work.
     QMetaObject::invokeMethod(
         this,

@@ -315,6 +315,18 @@ void TestBiblia::corruptNoteFile() {
     QFile kept(ArquivoNota(QStringLiteral("GENESIS 3")));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), junk);
+    // Writing over it says so once and keeps the old file beside the new note.
+    b.show();
+    b.Combo1->setCurrentIndex(3);
+    QTest::keyClicks(b.Rich3, QStringLiteral("A fresh start"));
+    QTRY_COMPARE(messages_.size(), 1);
+    QVERIFY(messages_[0].texto.contains(QStringLiteral("GENESIS_3.orig.rtf")));
+    b.Combo1->setCurrentIndex(4);
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY(readNote(QStringLiteral("GENESIS 3")).contains("A fresh start"));
+    QFile original(dir_->filePath(QStringLiteral("notas/GENESIS_3.orig.rtf")));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), junk);
 }
 
 void TestBiblia::copyAndRandomPage() {
