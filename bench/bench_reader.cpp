@@ -1,6 +1,7 @@
 // The reader on the generated KJV: start-up to a main window with the
 // start-up set of a wide screen shown (verse finder, themes, reader; without
-// the splash's pause), opening a reader, and composing and showing Psalm 119.
+// the splash's pause), opening a reader, composing and showing Psalm 119, and
+// showing a large note made of many short bold and plain runs.
 
 #include "Bench.h"
 
@@ -8,15 +9,19 @@
 #include "foundation/Pastas.h"
 #include "foundation/RichTextBox.h"
 #include "reader/Biblia.h"
+#include "reader/Notas.h"
 #include "reader/Pagina.h"
 #include "shell/Principal.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTextDocument>
+
+#include <cstdlib>
 
 namespace {
 
@@ -26,6 +31,18 @@ long residentKiB() {
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+// One paragraph of runs alternately bold and plain, about 6 bytes of RTF
+// each, with no space between them: one long word, the hardest to lay out.
+QByteArray notaDeTrechos(int runs) {
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\r\n\\pard ";
+    rtf.reserve(runs * 9 + 64);
+    for (int i = 0; i < runs; ++i)
+        rtf += (i % 2 == 0) ? QByteArray("\\b w") + QByteArray::number(i % 10)
+                            : QByteArray("\\b0 w") + QByteArray::number(i % 10);
+    rtf += "\\par\r\n}";
+    return rtf;
 }
 
 } // namespace
@@ -85,6 +102,38 @@ int main(int argc, char** argv) {
                             keep(pane.document()->size());
                         }),
            "-");
+
+    // A note of many short runs, read, put in the note pane and laid out.
+    // LUMORA_BENCH_RUNS limits the largest case (the slow path took minutes).
+    const int largest = qEnvironmentVariableIsSet("LUMORA_BENCH_RUNS")
+                            ? qEnvironmentVariableIntValue("LUMORA_BENCH_RUNS")
+                            : 200000;
+    {
+        Biblia reader;
+        reader.resize(900, 700);
+        reader.show();
+        reader.Combo1->setCurrentIndex(1);
+        for (int runs : {6000, 20000, 60000, 200000}) {
+            if (runs > largest) break;
+            const QByteArray rtf = notaDeTrechos(runs);
+            const QString path = ArquivoNota(QStringLiteral("GENESIS 1"));
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size()) return 1;
+            file.close();
+            const QString name = QStringLiteral("show a note of %1 bold/plain runs (%2 KB)")
+                                     .arg(runs)
+                                     .arg(rtf.size() / 1024);
+            report(qPrintable(name),
+                   medianMicros(runs >= 60000 ? 1 : 3,
+                                [&] {
+                                    reader.ExibeNota(path);
+                                    keep(reader.Rich3->document()->size());
+                                    QApplication::processEvents();
+                                }),
+                   "linear in size");
+        }
+    }
     delete principal;
     return 0;
 }

@@ -1,8 +1,10 @@
 #include "Mensagem.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace {
@@ -17,6 +19,27 @@ std::function<bool(const QString&)>& desktop() {
     return f;
 }
 
+std::function<QString(const QString&, const QString&)>& arquivos() {
+    static std::function<QString(const QString&, const QString&)> f;
+    return f;
+}
+
+QMessageBox::Icon iconeDe(Icone icone) {
+    switch (icone) {
+    case Icone::Informacao:
+        return QMessageBox::Information;
+    case Icone::Pergunta:
+        return QMessageBox::Question;
+    case Icone::Exclamacao:
+        return QMessageBox::Warning;
+    case Icone::Critico:
+        return QMessageBox::Critical;
+    case Icone::Nenhum:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
 } // namespace
 
 int MsgBox(QWidget* parent, const QString& texto, Botoes botoes, Icone icone,
@@ -28,23 +51,7 @@ int MsgBox(QWidget* parent, const QString& texto, Botoes botoes, Icone icone,
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setWindowTitle(m.titulo);
     box.setText(m.texto);
-    switch (icone) {
-    case Icone::Nenhum:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
-    case Icone::Informacao:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case Icone::Pergunta:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case Icone::Exclamacao:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case Icone::Critico:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    }
+    box.setIcon(iconeDe(icone));
     switch (botoes) {
     case Botoes::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -69,6 +76,38 @@ int MsgBox(QWidget* parent, const QString& texto, Botoes botoes, Icone icone,
     }
 }
 
+int Escolhe(QWidget* parent, const QString& texto, const QStringList& escolhas, Icone icone,
+            const QString& titulo) {
+    Mensagem m{texto, titulo.isEmpty() ? QStringLiteral("Lumora") : titulo, Botoes::Ok, icone,
+               escolhas};
+    if (mensagens()) {
+        const int answer = mensagens()(m) - RespEscolha;
+        return answer >= 0 && answer < escolhas.size() ? answer : -1;
+    }
+    QMessageBox box(parent);
+    box.setObjectName(QStringLiteral("MsgBox"));
+    box.setWindowTitle(m.titulo);
+    box.setText(m.texto);
+    box.setIcon(iconeDe(icone));
+    QList<QPushButton*> buttons;
+    for (const QString& text : escolhas)
+        buttons << box.addButton(text, QMessageBox::AcceptRole);
+    // Esc closes the box without choosing.
+    QPushButton* none = box.addButton(QMessageBox::Cancel);
+    box.setEscapeButton(none);
+    if (!buttons.isEmpty()) box.setDefaultButton(buttons.first());
+    box.exec();
+    return int(buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
+}
+
+QString PedeArquivoSalvar(QWidget* parent, const QString& titulo, const QString& sugestao,
+                          const QString& filtro) {
+    if (arquivos()) return arquivos()(titulo, sugestao);
+    // Tests that capture messages must never meet a real dialog.
+    if (mensagens()) return {};
+    return QFileDialog::getSaveFileName(parent, titulo, sugestao, filtro);
+}
+
 bool AbreNoDesktop(const QString& fileOrUrl) {
     if (desktop()) return desktop()(fileOrUrl);
     const QUrl url = QFileInfo::exists(fileOrUrl) ? QUrl::fromLocalFile(fileOrUrl)
@@ -82,4 +121,8 @@ void InterceptaMensagens(std::function<int(const Mensagem&)> interceptor) {
 
 void InterceptaDesktop(std::function<bool(const QString&)> interceptor) {
     desktop() = std::move(interceptor);
+}
+
+void InterceptaArquivos(std::function<QString(const QString&, const QString&)> interceptor) {
+    arquivos() = std::move(interceptor);
 }

@@ -4,6 +4,7 @@
 // interceptor instead of letting a modal box block or a program start.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -19,11 +20,26 @@ struct Mensagem {
     QString titulo; // "Lumora" when the caller gives none
     Botoes botoes = Botoes::Ok;
     Icone icone = Icone::Nenhum;
+    QStringList escolhas; // the buttons of an Escolhe box, in order
 };
+
+// An interceptor answers an Escolhe box with RespEscolha + the index of a
+// button; any other answer counts as closing the box (Esc).
+constexpr int RespEscolha = 100;
 
 // Shows text in a modal box and returns the button pressed.
 int MsgBox(QWidget* parent, const QString& texto, Botoes botoes = Botoes::Ok,
            Icone icone = Icone::Nenhum, const QString& titulo = QString());
+
+// A box whose buttons carry the caller's texts; returns the index of the
+// button pressed, or -1 when the box is closed with Esc or its close button.
+int Escolhe(QWidget* parent, const QString& texto, const QStringList& escolhas,
+            Icone icone = Icone::Exclamacao, const QString& titulo = QString());
+
+// The file dialog for saving; empty when cancelled. While messages are
+// intercepted it answers through InterceptaArquivos, or as cancelled.
+QString PedeArquivoSalvar(QWidget* parent, const QString& titulo, const QString& sugestao,
+                          const QString& filtro);
 
 // Opens a file or address with the desktop's handler; false when that fails.
 bool AbreNoDesktop(const QString& fileOrUrl);
@@ -32,3 +48,5 @@ bool AbreNoDesktop(const QString& fileOrUrl);
 // the target to it instead of opening anything.
 void InterceptaMensagens(std::function<int(const Mensagem&)> interceptor);
 void InterceptaDesktop(std::function<bool(const QString&)> interceptor);
+// Receives the dialog's title and suggested path, returns the chosen path.
+void InterceptaArquivos(std::function<QString(const QString&, const QString&)> interceptor);

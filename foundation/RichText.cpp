@@ -134,8 +134,8 @@ bool isSkippedDestination(QByteArrayView word) {
 
 class RtfReader {
 public:
-    explicit RtfReader(const QByteArray& rtf)
-        : m_p(rtf.constData()), m_end(rtf.constData() + rtf.size()) {}
+    RtfReader(const QByteArray& rtf, QStringList* perdidos)
+        : m_p(rtf.constData()), m_end(rtf.constData() + rtf.size()), m_perdidos(perdidos) {}
 
     RichDoc read() {
         while (m_p < m_end && !m_finished) {
@@ -275,6 +275,13 @@ private:
         const int n = int(std::clamp<qint64>(param, -1'000'000, 1'000'000));
 
         if (m_state.starred || isSkippedDestination(word)) {
+            if (m_state.dest == Dest::Text) {
+                if (word == "pict" || word == "shppict" || word == "nonshppict" ||
+                    word == "object" || word == "shp")
+                    perde("picture");
+                else if (word == "fldinst")
+                    perde("hyperlink");
+            }
             m_state.starred = false;
             m_state.dest = Dest::Skip;
             return;
@@ -311,6 +318,7 @@ private:
         const bool on = !hasParam || n != 0;
         CharState& chr = m_state.chr;
         ParaState& para = m_state.para;
+        if (m_perdidos) naoSuportada(w, on);
         if (w == "fonttbl") {
             m_state.dest = Dest::FontTable;
         } else if (w == "colortbl") {
@@ -421,6 +429,25 @@ private:
         m_ucSkip = m_state.uc;
     }
 
+    // Formatting the model has no place for; it is noted, then dropped.
+    void naoSuportada(QByteArrayView w, bool on) {
+        if (!on) return;
+        if (w == "strike" || w == "striked")
+            perde("strike-through");
+        else if (w == "sub" || w == "super" || w == "up" || w == "dn")
+            perde("subscript or superscript");
+        else if (w == "highlight" || w == "chcbpat")
+            perde("highlight");
+        else if (w == "trowd" || w == "cell" || w == "intbl")
+            perde("table");
+    }
+
+    void perde(const char* what) {
+        if (!m_perdidos) return;
+        const QString name = QString::fromLatin1(what);
+        if (!m_perdidos->contains(name)) m_perdidos->append(name);
+    }
+
     bool consumeSkip() {
         if (m_ucSkip <= 0) return false;
         --m_ucSkip;
@@ -506,6 +533,7 @@ private:
 
     const char* m_p;
     const char* m_end;
+    QStringList* m_perdidos;
     bool m_finished = false;
 
     GroupState m_state;
@@ -639,6 +667,6 @@ QByteArray EscreveRtf(const RichDoc& doc, const QString& defaultFont) {
     return out;
 }
 
-RichDoc LeRtf(const QByteArray& rtf) {
-    return RtfReader(rtf).read();
+RichDoc LeRtf(const QByteArray& rtf, QStringList* perdidos) {
+    return RtfReader(rtf, perdidos).read();
 }

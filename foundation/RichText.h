@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct RichCharFormat {
     bool bold = false;
@@ -62,5 +63,7 @@ QByteArray EscreveRtf(const RichDoc& doc, const QString& defaultFont = QString()
 // Reads what it can: damaged, truncated or non-RTF input yields the text found
 // up to the damage, never a crash. A line break (\line) starts a new paragraph,
 // because the panes count every line end as CR LF. Text in the document's
-// default font gets an empty fontName.
-RichDoc LeRtf(const QByteArray& rtf);
+// default font gets an empty fontName. perdidos, when given, receives the names
+// of what the document uses and the model cannot hold ("strike-through",
+// "subscript or superscript", "highlight", "hyperlink", "picture", "table").
+RichDoc LeRtf(const QByteArray& rtf, QStringList* perdidos = nullptr);

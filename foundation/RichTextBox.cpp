@@ -106,6 +106,26 @@ int twips(qreal pixels) {
     return qRound(pixels * kTwipsPerPixel);
 }
 
+// Laying out a word wider than the pane costs Qt a scan of the rest of the
+// word for every line it fills, which grows with the square of the word.
+// Past this length the pane breaks lines anywhere, which costs the line alone.
+constexpr qsizetype kPalavraLonga = 1000;
+
+// Carries the length of the current word across the pieces of a paragraph.
+struct MedePalavras {
+    qsizetype atual = 0;
+    qsizetype maior = 0;
+    void mede(QStringView text) {
+        for (const QChar c : text) {
+            if (c.isSpace()) {
+                atual = 0;
+            } else if (++atual > maior) {
+                maior = atual;
+            }
+        }
+    }
+};
+
 bool looksLikeRtf(const QByteArray& data) {
     return data.trimmed().startsWith("{\\rtf");
 }
@@ -164,6 +184,14 @@ void RichTextBox::setText(const QString& text) {
     // the cursor happened to have.
     document()->setPlainText(withParagraphBreaks(text));
     setTextCursor(QTextCursor(document()));
+    MedePalavras words;
+    words.mede(text);
+    quebraLinhas(words.maior);
+}
+
+void RichTextBox::quebraLinhas(qsizetype longestWord) {
+    setWordWrapMode(longestWord > kPalavraLonga ? QTextOption::WrapAnywhere
+                                                : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 QByteArray RichTextBox::TextRTF() const {
@@ -201,6 +229,7 @@ void RichTextBox::setRichDoc(const RichDoc& rich) {
     doc->setUndoRedoEnabled(false);
     doc->clear();
     QTextCursor cursor(doc);
+    MedePalavras words;
     cursor.beginEditBlock();
     for (qsizetype i = 0; i < rich.paragraphs.size(); ++i) {
         const RichParagraph& para = rich.paragraphs[i];
@@ -208,10 +237,14 @@ void RichTextBox::setRichDoc(const RichDoc& rich) {
             cursor.setBlockFormat(toQt(para));
         else
             cursor.insertBlock(toQt(para), QTextCharFormat());
-        for (const RichRun& run : para.runs)
+        words.atual = 0;
+        for (const RichRun& run : para.runs) {
+            words.mede(run.text);
             cursor.insertText(withParagraphBreaks(run.text), toQt(run.format));
+        }
     }
     cursor.endEditBlock();
+    quebraLinhas(words.maior);
     doc->setUndoRedoEnabled(undo);
     setTextCursor(QTextCursor(document()));
 }

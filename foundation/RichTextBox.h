@@ -117,6 +117,7 @@ private:
     template <typename Pred> bool wholeSelection(Pred pred) const;
     void splitLineSeparators(int from, int to);
     void applyMousePointer();
+    void quebraLinhas(qsizetype longestWord);
 
     mutable QString m_text;
     mutable QString m_foldedText;

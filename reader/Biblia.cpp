@@ -25,9 +25,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -41,7 +46,57 @@ QString booksDat() {
     return QDir(PastaPrograma()).filePath(QStringLiteral("Books.dat"));
 }
 
+// The row between the testaments is drawn as a rule across the list, not as
+// its line of underscores, which no width of the panel holds whole.
+class Separador final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (index.row() != PosicaoSeparador) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QRect r = option.rect;
+        const int y = r.center().y();
+        painter->save();
+        painter->setPen(QPen(option.palette.color(QPalette::Text), 1));
+        painter->drawLine(r.left() + 2, y, r.right() - 2, y);
+        painter->restore();
+    }
+};
+
+const QString kTeclas =
+    QStringLiteral("Key Up and Down: Book     Key Left and Right: Chapter     Ctrl+N: Annotations");
+
 } // namespace
+
+LinhaElidida::LinhaElidida(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setToolTip(text);
+}
+
+QString LinhaElidida::textoVisivel() const {
+    const int width = contentsRect().width() - 2 * margin();
+    const QFontMetrics metrics = fontMetrics();
+    if (metrics.horizontalAdvance(text()) <= width) return text();
+    QString narrow = text();
+    narrow.replace(QRegularExpression(QStringLiteral(" {3,}")), QStringLiteral("   "));
+    if (metrics.horizontalAdvance(narrow) <= width) return narrow;
+    return metrics.elidedText(narrow, Qt::ElideRight, width);
+}
+
+QSize LinhaElidida::minimumSizeHint() const {
+    // Any width will do: the text gives way.
+    return {fontMetrics().horizontalAdvance(QStringLiteral("Key…")),
+            QLabel::minimumSizeHint().height()};
+}
+
+void LinhaElidida::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    style()->drawItemText(&painter, r, int(alignment()), palette(), isEnabled(), textoVisivel(),
+                          foregroundRole());
+}
 
 Biblia::Biblia(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Biblia"));
@@ -51,6 +106,8 @@ Biblia::Biblia(QWidget* parent) : QWidget(parent) {
     criaLayout();
     preencheLista();
     setFocusProxy(Text1);
+    // Whenever the reader comes forward, typing goes to the book box.
+    AoAtivar(this, [this] { Text1->setFocus(); });
     resize(760, 560);
     // Genesis, with its introduction.
     List1->setCurrentRow(0);
@@ -121,6 +178,7 @@ void Biblia::criaControles() {
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setItemDelegate(new Separador(List1));
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
     Label5 = new QLabel(QStringLiteral("Digite o nome do livro:"), this);
     Label5->setObjectName(QStringLiteral("Label5"));
@@ -128,16 +186,17 @@ void Biblia::criaControles() {
     Text1->setObjectName(QStringLiteral("Text1"));
     connect(Text1, &QLineEdit::textEdited, this, [this] { Text1_Change(); });
 
-    Label3 = new QLabel(
-        QStringLiteral(
-            "Key Up and Down: Book     Key Left and Right: Chapter     Ctrl+N: Annotations"),
-        this);
+    Label3 = new LinhaElidida(kTeclas, this);
     Label3->setObjectName(QStringLiteral("Label3"));
 
     PicAnota = new QWidget(this);
     PicAnota->setObjectName(QStringLiteral("PicAnota"));
     Rich3 = new RichTextBox(PicAnota);
     Rich3->setObjectName(QStringLiteral("Rich3"));
+    // Only the user's edits make undo steps; loading a note makes none.
+    connect(Rich3->document(), &QTextDocument::undoCommandAdded, this, [this] {
+        if (!carregandoNota_) notaEditada();
+    });
     const Botao notas[9] = {
         {"", QStyle::SP_CustomBase, ""},
         {"", QStyle::SP_CustomBase, ""},
@@ -230,6 +289,8 @@ void Biblia::preencheLista() {
     for (int i = 1; i <= LivrosNoVelho; ++i)
         List1->addItem(LivrosVelho(i));
     List1->addItem(QString(34, u'_'));
+    // Neither a click nor a key stops on the separator.
+    List1->item(PosicaoSeparador)->setFlags(Qt::NoItemFlags);
     for (int i = 1; i <= LivrosNoNovo; ++i)
         List1->addItem(LivrosNovo(i));
 }
@@ -249,7 +310,7 @@ void Biblia::defineTitulo(const QString& title, int pointSize) {
 void Biblia::List1_Click() {
     const int row = List1->currentRow();
     if (row < 0) return;
-    if (row != posicaoAtual_ && !SalvarNota()) {
+    if (row == PosicaoSeparador || (row != posicaoAtual_ && !SalvarNota())) {
         const QSignalBlocker block(List1);
         List1->setCurrentRow(posicaoAtual_);
         return;
@@ -277,7 +338,7 @@ void Biblia::Combo1_Click() {
     }
     Icones[0]->setToolTip(QStringLiteral("Annotations for: ") + titulo());
     Icones[7]->setToolTip(QStringLiteral("Print ") + titulo());
-    Picture2->setFocus();
+    if (!digitando_) Picture2->setFocus();
 }
 
 bool Biblia::MudaCapitulo(int chapter) {
@@ -310,13 +371,26 @@ bool Biblia::MudaCapitulo(int chapter) {
     const Pagina page = posicaoAtual_ == PosicaoSeparador
                             ? Pagina{}
                             : ComporCapitulo(FrmBib::instance(), n, chapter);
-    if (page.valida()) {
-        defineTitulo(page.titulo, 14);
-        setWindowTitle(page.titulo);
+    if (!page.valida()) {
+        semPagina(TituloDaPagina(posicaoAtual_, chapter));
+        return true;
     }
-    ExibeNota(ArquivoNota(titulo()));
-    if (page.valida()) mostraPagina(page);
+    defineTitulo(page.titulo, 14);
+    setWindowTitle(page.titulo);
+    ExibeNota(ArquivoNota(page.titulo));
+    mostraPagina(page);
     return true;
+}
+
+// A chapter the text lacks: its own title over an empty pane, and no note,
+// so nothing of the page shown before is taken for it.
+void Biblia::semPagina(const QString& title) {
+    defineTitulo(title, 14);
+    setWindowTitle(title);
+    const QScopedValueRollback loading(carregandoNota_, true);
+    nota_ = NotaAberta{};
+    Rich3->clear();
+    PicAnota->hide();
 }
 
 void Biblia::mostraPagina(const Pagina& page) {
@@ -325,62 +399,223 @@ void Biblia::mostraPagina(const Pagina& page) {
 }
 
 void Biblia::ExibeNota(const QString& path) {
-    notaIlegivel_ = false;
+    const QScopedValueRollback loading(carregandoNota_, true);
+    nota_ = NotaAberta{};
+    nota_.caminho = path;
     QFile file(path);
-    if (!file.exists()) {
+    if (!QFileInfo(path).isFile()) {
+        Rich3->clear();
+        nota_.base = Rich3->toRichDoc();
         PicAnota->hide();
         return;
     }
-    if (!file.open(QIODevice::ReadOnly) || !file.peek(5).startsWith("{\\rtf")) {
-        // Unreadable: shown empty, and kept on disk unless a new note replaces it.
-        notaIlegivel_ = true;
+    QByteArray data;
+    const bool read = file.open(QIODevice::ReadOnly) && (data = file.readAll(), true) &&
+                      file.error() == QFileDevice::NoError;
+    nota_.marca = read ? MarcaDosBytes(data) : MarcaNota{true, file.size(), {}};
+    switch (read ? TipoDoConteudo(data) : TipoNota::Ilegivel) {
+    case TipoNota::Rtf:
+        Rich3->setRichDoc(
+            LeRtf(data.startsWith("\xEF\xBB\xBF") ? data.mid(3) : data, &nota_.perdidos));
+        break;
+    case TipoNota::Texto:
+        Rich3->setText(TextoDoConteudo(data));
+        break;
+    case TipoNota::Ilegivel:
+        // Shown empty, and kept on disk unless a new note replaces it.
+        nota_.ilegivel = true;
         Rich3->clear();
-    } else {
-        file.close();
-        Rich3->LoadFile(path, 0);
+        break;
     }
     Rich3->setSelStart(0);
     Rich3->setSelLength(Rich3->Text().size() + 1000);
     Rich3->setSelIndent(80);
     Rich3->setSelRightIndent(50);
     Rich3->setSelStart(0);
+    Rich3->document()->clearUndoRedoStacks();
+    nota_.base = Rich3->toRichDoc();
     PicAnota->show();
+}
+
+void Biblia::notaEditada() {
+    if ((nota_.perdidos.isEmpty() && !nota_.ilegivel) || nota_.avisado) return;
+    nota_.avisado = true;
+    const QString original =
+        QFileInfo(ArquivoAoLado(nota_.caminho, QStringLiteral("orig"))).fileName();
+    const QString text =
+        nota_.ilegivel
+            ? QStringLiteral("The note file of this page could not be read. What you write "
+                             "replaces it when the note is saved; the old file is kept beside it "
+                             "as %1.")
+                  .arg(original)
+            : QStringLiteral("This note holds what the notes panel cannot show (%1). It will be "
+                             "dropped when the note is saved; the original is kept beside it as "
+                             "%2.")
+                  .arg(nota_.perdidos.join(QStringLiteral(", ")), original);
+    // After the key that made the edit has done its work.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            MsgBox(this, text, Botoes::Ok, Icone::Informacao, QStringLiteral("Annotations"));
+        },
+        Qt::QueuedConnection);
 }
 
 bool Biblia::SalvarNota() {
     if (Rich3->Text() == TextoPadraoNota()) Rich3->clear();
-    if (PicAnota->isHidden() || titulo().isEmpty()) return true;
-    const QString path = ArquivoNota(titulo());
-    if (!Rich3->Text().trimmed().isEmpty()) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        if (!Rich3->SaveFile(path, 0)) {
-            MsgBox(this,
-                   QStringLiteral("The note of %1 could not be saved to\n%2\n\nIt stays in the "
-                                  "notes panel; check that the folder can be written and try "
-                                  "again.")
-                       .arg(titulo(), QDir::toNativeSeparators(path)),
-                   Botoes::Ok, Icone::Exclamacao);
-            return false;
-        }
-        // Saved: the panel is done with this page, and a second call before
-        // the next page is shown must not take the empty panel for a deletion.
-        Rich3->clear();
-        PicAnota->hide();
-        notaIlegivel_ = false;
+    if (PicAnota->isHidden() || nota_.caminho.isEmpty()) return true;
+    const QString path = nota_.caminho;
+    const RichDoc atual = Rich3->toRichDoc();
+    const bool vazia = atual.plainText().trimmed().isEmpty();
+    // Only what the user changed is written: viewing a note never rewrites it.
+    const bool mudou = nota_.apagar || (nota_.marca.existe ? atual != nota_.base : !vazia);
+    if (!mudou) return true;
+
+    Desfecho result;
+    const MarcaNota disco = MarcaDoArquivo(path);
+    if (disco != nota_.marca)
+        result = conflito(path, disco, atual, vazia);
+    else
+        result = gravaNota(path, vazia ? QByteArray() : Rich3->TextRTF(), vazia);
+    switch (result) {
+    case Desfecho::Gravado:
         return true;
+    case Desfecho::Descartado:
+        // The panel shows again what the file holds.
+        ExibeNota(path);
+        return true;
+    case Desfecho::Cancelado:
+        break;
     }
-    if (notaIlegivel_ || !QFile::exists(path)) return true;
-    if (!QFile::remove(path)) {
-        MsgBox(this,
-               QStringLiteral("The note file\n%1\ncould not be deleted.")
-                   .arg(QDir::toNativeSeparators(path)),
-               Botoes::Ok, Icone::Exclamacao);
-        return false;
-    }
+    return false;
+}
+
+bool Biblia::guardaOriginal(const QString& path) {
+    if ((nota_.perdidos.isEmpty() && !nota_.ilegivel) || nota_.originalGuardado ||
+        !QFile::exists(path))
+        return true;
+    if (!QFile::copy(path, ArquivoAoLado(path, QStringLiteral("orig")))) return false;
+    nota_.originalGuardado = true;
     return true;
 }
 
+void Biblia::marcaGravada(const QString& path) {
+    nota_.marca = MarcaDoArquivo(path);
+    nota_.base = Rich3->toRichDoc();
+    nota_.apagar = false;
+}
+
+Biblia::Desfecho Biblia::gravaNota(const QString& path, const QByteArray& data, bool apagar) {
+    const QString page = titulo();
+    for (;;) {
+        QString erro;
+        bool ok = false;
+        if (apagar) {
+            QFile file(path);
+            ok = !file.exists() || file.remove();
+            erro = file.errorString();
+        } else if (path == nota_.caminho && !guardaOriginal(path)) {
+            erro = QStringLiteral("a copy of the original could not be kept beside it");
+        } else {
+            ok = GravaArquivo(path, data, &erro);
+        }
+        if (ok) {
+            if (path == nota_.caminho) marcaGravada(path);
+            return Desfecho::Gravado;
+        }
+
+        const QString retry = QStringLiteral("Retry");
+        const QString copy = QStringLiteral("Save a copy as…");
+        const QString discard = QStringLiteral("Discard changes");
+        QStringList choices{retry};
+        if (!apagar) choices << copy;
+        choices << discard;
+        const QString text =
+            (apagar ? QStringLiteral("The note of %1 could not be deleted:\n%2\n\n%3")
+                    : QStringLiteral("The note of %1 could not be saved to\n%2\n\n%3\n\nRetry, "
+                                     "save a copy elsewhere, or discard the changes?"))
+                .arg(page, QDir::toNativeSeparators(path), erro);
+        const int choice =
+            Escolhe(this, text, choices, Icone::Exclamacao, QStringLiteral("Annotations"));
+        const QString chosen = choice < 0 ? QString() : choices[choice];
+        if (chosen == retry) continue;
+        if (chosen == copy) {
+            const QString target =
+                PedeArquivoSalvar(this, QStringLiteral("Save a copy of the note"),
+                                  QDir::home().filePath(QFileInfo(path).fileName()),
+                                  QStringLiteral("Rich text (*.rtf)"));
+            if (target.isEmpty()) continue;
+            QString why;
+            if (!GravaArquivo(target, data, &why)) {
+                MsgBox(this,
+                       QStringLiteral("The copy could not be saved to\n%1\n\n%2")
+                           .arg(QDir::toNativeSeparators(target), why),
+                       Botoes::Ok, Icone::Exclamacao);
+                continue;
+            }
+            // Kept elsewhere: the page's own file stays as it was.
+            nota_.base = Rich3->toRichDoc();
+            nota_.apagar = false;
+            return Desfecho::Gravado;
+        }
+        if (chosen == discard) {
+            if (MsgBox(this, QStringLiteral("Discard the changes to the note of %1?").arg(page),
+                       Botoes::SimNao, Icone::Pergunta, QStringLiteral("Confirmation")) == RespSim)
+                return Desfecho::Descartado;
+            continue;
+        }
+        return Desfecho::Cancelado;
+    }
+}
+
+Biblia::Desfecho Biblia::conflito(const QString& path, const MarcaNota& disco, const RichDoc& atual,
+                                  bool apagar) {
+    const QString copia = ArquivoAoLado(path, QStringLiteral("copy"));
+    const QString copyName = QFileInfo(copia).fileName();
+    const QString mine = QStringLiteral("Keep mine");
+    const QString theirs = QStringLiteral("Take theirs");
+    const QString asCopy = QStringLiteral("Save mine as a copy");
+    const QStringList choices{mine, theirs, asCopy};
+    const QString text =
+        QStringLiteral("The note of %1 was changed by another reader or program since it was "
+                       "opened here:\n%2\n\nKeep mine: your note is saved%3.\nTake theirs: "
+                       "your changes are dropped and the note on disk is shown.\nSave mine as "
+                       "a copy: your note is saved as %4 and the note on disk stays as it is.")
+            .arg(titulo(), QDir::toNativeSeparators(path),
+                 disco.existe ? QStringLiteral(" and the other version is kept as ") + copyName
+                              : QString(),
+                 copyName);
+    const QByteArray data =
+        apagar ? QByteArray() : EscreveRtf(atual, Rich3->document()->defaultFont().family());
+    for (;;) {
+        const int choice =
+            Escolhe(this, text, choices, Icone::Exclamacao, QStringLiteral("Annotations"));
+        const QString chosen = choice < 0 ? QString() : choices[choice];
+        if (chosen == mine) {
+            if (disco.existe && !QFile::copy(path, copia)) {
+                MsgBox(this,
+                       QStringLiteral("The other version could not be kept as\n%1")
+                           .arg(QDir::toNativeSeparators(copia)),
+                       Botoes::Ok, Icone::Exclamacao);
+                continue;
+            }
+            nota_.marca = disco;
+            // What the file held is kept already; no second copy of it.
+            nota_.originalGuardado = true;
+            return gravaNota(path, data, apagar);
+        }
+        if (chosen == theirs || (chosen == asCopy && apagar)) return Desfecho::Descartado;
+        if (chosen == asCopy) {
+            const Desfecho saved = gravaNota(copia, data, false);
+            return saved == Desfecho::Gravado ? Desfecho::Descartado : saved;
+        }
+        return Desfecho::Cancelado;
+    }
+}
+
 void Biblia::AbreNotas(bool fromToolbar) {
+    // A page that could not be shown takes no note.
+    if (nota_.caminho.isEmpty()) return;
     if (fromToolbar) {
         Icones[0]->setToolTip(QStringLiteral("Annotations for ") + titulo());
         if (PicAnota->isHidden()) {
@@ -515,7 +750,7 @@ void Biblia::apagaNota() {
                Icone::Pergunta, QStringLiteral("Confirmation")) != RespSim)
         return;
     Rich3->clear();
-    notaIlegivel_ = false;
+    nota_.apagar = true;
     // Leaving the page with an empty note deletes its file; coming back shows it anew.
     if (Combo1->currentIndex() >= 2) {
         passoCombo(-1);
@@ -541,8 +776,14 @@ void Biblia::Text1_Change() {
     if (typed.isEmpty()) return;
     for (int i = 0; i < List1->count(); ++i) {
         const QString entry = List1->item(i)->text();
-        if (entry.left(typed.size()).compare(typed, Qt::CaseInsensitive) != 0) continue;
-        List1->setCurrentRow(i);
+        if (i == PosicaoSeparador ||
+            entry.left(typed.size()).compare(typed, Qt::CaseInsensitive) != 0)
+            continue;
+        {
+            const QScopedValueRollback typing(digitando_, true);
+            List1->setCurrentRow(i);
+        }
+        if (List1->currentRow() != i) return;
         const int k = int(typed.size());
         Text1->setText(entry);
         Text1->setSelection(k, int(entry.size()) - k);
@@ -566,12 +807,18 @@ bool Biblia::teclaDaJanela(QKeyEvent* key, QObject* watched) {
     case Qt::Key_Up:
         if (inNote) return false;
         Picture2->setFocus();
-        if (List1->currentRow() > 0) List1->setCurrentRow(List1->currentRow() - 1);
+        if (List1->currentRow() > 0) {
+            const int up = List1->currentRow() - 1;
+            List1->setCurrentRow(up == PosicaoSeparador ? up - 1 : up);
+        }
         return true;
     case Qt::Key_Down:
         if (inNote) return false;
         Picture2->setFocus();
-        if (List1->currentRow() < List1->count() - 1) List1->setCurrentRow(List1->currentRow() + 1);
+        if (List1->currentRow() < List1->count() - 1) {
+            const int down = List1->currentRow() + 1;
+            List1->setCurrentRow(down == PosicaoSeparador ? down + 1 : down);
+        }
         return true;
     case Qt::Key_Escape:
         FechaJanela(this);

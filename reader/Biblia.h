@@ -3,18 +3,35 @@
 // list, the chapter list, the title arrows, a toolbar, the page's note and
 // the key-help line. Every reader is independent of the others.
 
+#include "Notas.h"
+#include "foundation/RichText.h"
+
+#include <QLabel>
 #include <QWidget>
 
 #include <array>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QToolButton;
 class RichTextBox;
 struct Pagina;
+
+// A one-line label that, when its text does not fit, first narrows the gaps
+// between its parts and then ends in "…"; the whole text stays its tooltip.
+class LinhaElidida final : public QLabel {
+    Q_OBJECT
+public:
+    explicit LinhaElidida(const QString& text, QWidget* parent = nullptr);
+    // What is drawn at the current width.
+    QString textoVisivel() const;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 class Biblia final : public QWidget {
     Q_OBJECT
@@ -26,8 +43,10 @@ public:
     // left could not be saved: the reader then stays where it was.
     bool MudaCapitulo(int chapter);
 
-    // Stores the note of the page shown; false (after telling the user) when
-    // it cannot be written, in which case it stays in the panel.
+    // Stores the note of the page shown when it changed since it was read or
+    // last written. When that fails, or another reader or program changed the
+    // file meanwhile, the user chooses what happens; false means the user
+    // chose to stay, with the note still in the panel.
     bool SalvarNota();
     void ExibeNota(const QString& path);
     void AbreNotas(bool fromToolbar);
@@ -52,7 +71,7 @@ public:
     QListWidget* List1 = nullptr;
     QLabel* Label5 = nullptr;
     QLineEdit* Text1 = nullptr;
-    QLabel* Label3 = nullptr;
+    LinhaElidida* Label3 = nullptr;
     QWidget* PicAnota = nullptr;
     RichTextBox* Rich3 = nullptr;
     std::array<QToolButton*, 9> Icones2{};
@@ -78,10 +97,37 @@ private:
     void defineTitulo(const QString& title, int pointSize);
     void passoCombo(int step);
     void apagaNota();
+    void notaEditada();
+    void semPagina(const QString& title);
+    enum class Desfecho { Gravado, Descartado, Cancelado };
+    Desfecho gravaNota(const QString& path, const QByteArray& data, bool apagar);
+    Desfecho conflito(const QString& path, const MarcaNota& disco, const RichDoc& atual,
+                      bool apagar);
+    bool guardaOriginal(const QString& path);
+    void marcaGravada(const QString& path);
 
     int posicaoAtual_ = 0;
     bool autoCompleta_ = true;
-    // The note file of the page shown could not be read; it is kept unless
-    // the user writes a new note over it.
-    bool notaIlegivel_ = false;
+    // Type-ahead keeps the focus in the box while it selects books.
+    bool digitando_ = false;
+
+    // The note in the panel: the file of the page shown (empty when no page
+    // is shown), what the file held and what the panel showed when it was
+    // read or last written.
+    struct NotaAberta {
+        QString caminho;
+        MarcaNota marca;
+        RichDoc base;
+        // The file could not be read; it is kept unless the user writes a
+        // new note over it.
+        bool ilegivel = false;
+        // What the file holds that the panel cannot show, and whether the
+        // user has been told and the original kept.
+        QStringList perdidos;
+        bool avisado = false;
+        bool originalGuardado = false;
+        bool apagar = false;
+    };
+    NotaAberta nota_;
+    bool carregandoNota_ = false;
 };

@@ -4,8 +4,12 @@
 #include "foundation/Livros.h"
 #include "foundation/Pastas.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
 
 int LivroDaPosicao(int position) {
     return position < PosicaoSeparador ? position + 1 : position;
@@ -60,4 +64,66 @@ std::optional<PaginaComNota> ProximaNota(int b, int k,
         }
         if (temNota(TituloDaPagina(b, k))) return PaginaComNota{b, k};
     }
+}
+
+MarcaNota MarcaDosBytes(const QByteArray& data) {
+    return {true, data.size(), QCryptographicHash::hash(data, QCryptographicHash::Sha1)};
+}
+
+MarcaNota MarcaDoArquivo(const QString& path) {
+    // Only a file can be a note; anything else in its place is no note.
+    if (!QFileInfo(path).isFile()) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {true, file.size(), {}};
+    return MarcaDosBytes(file.readAll());
+}
+
+bool GravaArquivo(const QString& path, const QByteArray& data, QString* erro) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        if (erro) *erro = QStringLiteral("the folder %1 cannot be created").arg(folder);
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        if (erro) *erro = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString ArquivoAoLado(const QString& path, const QString& marca) {
+    const QFileInfo info(path);
+    const QString base = info.path() + u'/' + info.completeBaseName() + u'.' + marca;
+    const QString suffix = u'.' + info.suffix();
+    QString candidate = base + suffix;
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = base + u'-' + QString::number(n) + suffix;
+    return candidate;
+}
+
+namespace {
+
+QByteArrayView semBom(const QByteArray& data) {
+    return data.startsWith("\xEF\xBB\xBF") ? QByteArrayView(data).sliced(3) : QByteArrayView(data);
+}
+
+} // namespace
+
+TipoNota TipoDoConteudo(const QByteArray& data) {
+    const QByteArrayView text = semBom(data);
+    if (text.trimmed().startsWith("{\\rtf")) return TipoNota::Rtf;
+    for (const char c : text) {
+        const uchar b = uchar(c);
+        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') return TipoNota::Ilegivel;
+    }
+    return TipoNota::Texto;
+}
+
+QString TextoDoConteudo(const QByteArray& data) {
+    const QByteArrayView text = semBom(data);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8(text);
+    if (!utf8.hasError()) return decoded;
+    return QString::fromLatin1(text);
 }

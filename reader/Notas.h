@@ -2,6 +2,7 @@
 // Where each page's note lives, and the walk to the previous or next page
 // that has one.
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -41,3 +42,30 @@ std::optional<PaginaComNota> ProximaNota(int position, int chapter,
 
 // The usual test: the note file exists.
 bool NotaExiste(const QString& title);
+
+// What a note file held when it was read or written, to tell whether another
+// reader or program has changed it since.
+struct MarcaNota {
+    bool existe = false;
+    qint64 tamanho = 0;
+    QByteArray resumo; // SHA-1 of the content
+
+    bool operator==(const MarcaNota&) const = default;
+};
+MarcaNota MarcaDosBytes(const QByteArray& data);
+// The file as it is now; a file that exists but cannot be read counts as
+// changed, with an empty summary.
+MarcaNota MarcaDoArquivo(const QString& path);
+
+// Writes data whole or not at all; on failure erro says why.
+bool GravaArquivo(const QString& path, const QByteArray& data, QString* erro);
+
+// A name beside path that is not taken: notas/GENESIS_1.rtf with "orig" gives
+// notas/GENESIS_1.orig.rtf, else GENESIS_1.orig-2.rtf, and so on.
+QString ArquivoAoLado(const QString& path, const QString& marca);
+
+// How the bytes of a note file are read: as RTF, as plain text (UTF-8, else
+// Latin-1), or not at all when they hold control bytes that no text has.
+enum class TipoNota { Rtf, Texto, Ilegivel };
+TipoNota TipoDoConteudo(const QByteArray& data);
+QString TextoDoConteudo(const QByteArray& data);

@@ -542,7 +542,14 @@ void Principal::ajustaLarguras() {
 }
 
 void Principal::closeEvent(QCloseEvent* event) {
-    // A window that cannot let go (a note that could not be saved) keeps the program open.
+    // Every reader settles its note first, so one that must stay open keeps
+    // the whole program as it was rather than half closed.
+    for (QMdiSubWindow* w : mdiArea_->subWindowList()) {
+        if (auto* reader = qobject_cast<Biblia*>(w->widget()); reader && !reader->SalvarNota()) {
+            event->ignore();
+            return;
+        }
+    }
     mdiArea_->closeAllSubWindows();
     if (!mdiArea_->subWindowList().isEmpty()) {
         event->ignore();

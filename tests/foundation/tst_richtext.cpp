@@ -517,6 +517,45 @@ private Q_SLOTS:
         }
     }
 
+    // What a word processor may put in a note that the model cannot hold is
+    // named, so the reader can say what a save would drop.
+    void droppedFeatures_data() {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QStringList>("dropped");
+        const QByteArray head = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}"
+                                "{\\stylesheet{\\s1\\strike\\super\\highlight2 Odd style;}}\\pard ";
+        QTest::newRow("bold and colour only") << head + "\\b a\\b0 {\\i b}\\par}" << QStringList();
+        QTest::newRow("switched off")
+            << head + "\\strike0\\sub0\\highlight0 a\\par}" << QStringList();
+        QTest::newRow("strike-through")
+            << head + "\\strike a\\strike0  b\\striked1 c\\par}" << QStringList{"strike-through"};
+        QTest::newRow("subscript")
+            << head + "H{\\sub 2}O\\par}" << QStringList{"subscript or superscript"};
+        QTest::newRow("raised") << head + "x{\\up6 2}\\par}"
+                                << QStringList{"subscript or superscript"};
+        QTest::newRow("highlight") << head + "{\\highlight7 lit}\\par}" << QStringList{"highlight"};
+        QTest::newRow("hyperlink")
+            << head + "{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt here}}\\par}"
+            << QStringList{"hyperlink"};
+        QTest::newRow("picture") << head + "{\\*\\shppict{\\pict\\pngblip 89}}\\par}"
+                                 << QStringList{"picture"};
+        QTest::newRow("table") << head + "\\trowd\\cellx1000 \\intbl a\\cell\\row\\pard b\\par}"
+                               << QStringList{"table"};
+        QTest::newRow("several, each once")
+            << head + "\\strike a{\\super 1}\\strike b{\\pict 00}\\par}"
+            << QStringList{"strike-through", "subscript or superscript", "picture"};
+    }
+
+    void droppedFeatures() {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QStringList, dropped);
+        QStringList found;
+        const RichDoc doc = LeRtf(rtf, &found);
+        QCOMPARE(found, dropped);
+        // The text reads the same either way.
+        QCOMPARE(doc, LeRtf(rtf));
+    }
+
     void plainTextModel() {
         const RichDoc doc = RichDoc::fromPlainText(QStringLiteral("a\r\nb\nc\rd\r\n"));
         QCOMPARE(doc.paragraphs.size(), 5);

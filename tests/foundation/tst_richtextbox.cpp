@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -439,6 +440,38 @@ private Q_SLOTS:
         box.setSelStart(4);
         QTest::keyClicks(&box, QStringLiteral("!"));
         QCOMPARE(box.Text(), QStringLiteral("fixo!"));
+    }
+
+    // A word wider than the pane must not make laying it out grow with the
+    // square of its length: such a paragraph breaks anywhere, others at words.
+    void longWordsBreakAnywhere() {
+        RichTextBox box;
+        box.resize(300, 200);
+        box.show();
+        box.setText(QStringLiteral("In the beginning God created the heaven and the earth."));
+        QCOMPARE(box.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+        RichDoc doc;
+        RichParagraph para;
+        RichCharFormat bold;
+        bold.bold = true;
+        for (int i = 0; i < 3000; ++i)
+            para.runs.append({QStringLiteral("ab"), i % 2 ? bold : RichCharFormat()});
+        doc.paragraphs = {RichParagraph{{{QStringLiteral("short words"), {}}}}, para};
+        box.setRichDoc(doc);
+        QCOMPARE(box.wordWrapMode(), QTextOption::WrapAnywhere);
+        QCOMPARE(box.Text(),
+                 QStringLiteral("short words\r\n") +
+                     QString(6000, u'a').replace(QStringLiteral("aa"), QStringLiteral("ab")));
+        // Still wrapped inside the pane, over many lines.
+        const QTextBlock block = box.document()->lastBlock();
+        QVERIFY(block.layout()->lineCount() > 10);
+
+        // The next ordinary content breaks at words again, as does plain text.
+        box.setRichDoc(RichDoc::fromPlainText(QStringLiteral("a b c")));
+        QCOMPARE(box.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        box.setText(QString(1500, u'x'));
+        QCOMPARE(box.wordWrapMode(), QTextOption::WrapAnywhere);
     }
 
     void mousePointer_data() {

@@ -9,11 +9,15 @@
 #include "foundation/Pastas.h"
 #include "foundation/RichTextBox.h"
 #include "reader/Biblia.h"
+#include "reader/Notas.h"
 #include "search/FrmSelecionar.h"
 #include "shell/Principal.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -91,6 +95,7 @@ private Q_SLOTS:
     void scrollBarsReachAWindowTooBigForTheFrame();
     void helpAndSupport();
     void exitClosesEverything();
+    void exitWaitsForAReaderWithAnUnsavedNote();
     void readerOpenedOnAChapter();
 
 private:
@@ -478,6 +483,45 @@ void TestPrincipal::exitClosesEverything() {
     p.findChild<QAction*>(QStringLiteral("MnSair"))->trigger();
     QVERIFY(p.mdiArea()->subWindowList().isEmpty());
     QVERIFY(!p.isVisible());
+}
+
+void TestPrincipal::exitWaitsForAReaderWithAnUnsavedNote() {
+    Principal p;
+    p.show();
+    p.Img[1]->trigger();
+    p.Img[1]->trigger();
+    auto* reader = qobject_cast<Biblia*>(p.mdiArea()->subWindowList().last()->widget());
+    QVERIFY(reader);
+    reader->Combo1->setCurrentIndex(1);
+    QTest::keyClick(reader->Text1, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClicks(reader->Rich3, QStringLiteral("Not yet saved"));
+    const QString path = ArquivoNota(QStringLiteral("GENESIS 1"));
+    QVERIFY(QDir().mkpath(path)); // the write fails, for root too
+    const int before = int(p.mdiArea()->subWindowList().size());
+
+    // Esc on the failure box: the whole program stays as it was.
+    QStringList asked;
+    InterceptaMensagens([&](const Mensagem& m) {
+        asked << m.texto;
+        return -1;
+    });
+    p.findChild<QAction*>(QStringLiteral("MnSair"))->trigger();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked[0].contains(QStringLiteral("could not be saved")));
+    QVERIFY(p.isVisible());
+    QCOMPARE(int(p.mdiArea()->subWindowList().size()), before);
+    QCOMPARE(reader->Rich3->Text(), QStringLiteral("Not yet saved"));
+
+    // Discarding, confirmed, lets the program end.
+    InterceptaMensagens([&](const Mensagem& m) {
+        asked << m.texto;
+        return m.escolhas.isEmpty() ? int(RespSim) : RespEscolha + 2;
+    });
+    p.findChild<QAction*>(QStringLiteral("MnSair"))->trigger();
+    InterceptaMensagens([](const Mensagem&) { return int(RespOk); });
+    QVERIFY(p.mdiArea()->subWindowList().isEmpty());
+    QVERIFY(!p.isVisible());
+    QVERIFY(QFileInfo(path).isDir());
 }
 
 void TestPrincipal::readerOpenedOnAChapter() {
