@@ -1,8 +1,13 @@
 #include "Mensagem.h"
 
+#include "Config.h"
+
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace {
@@ -17,11 +22,17 @@ std::function<bool(const QString&)>& desktop() {
     return f;
 }
 
+std::function<QString(const QString&, const QString&)>& dialogoArquivo() {
+    static std::function<QString(const QString&, const QString&)> f;
+    return f;
+}
+
 } // namespace
 
-int MsgBox(QWidget* parent, const QString& texto, Botoes botoes, Icone icone,
-           const QString& titulo) {
-    const Mensagem m{texto, titulo.isEmpty() ? QStringLiteral("Lumora") : titulo, botoes, icone};
+int MsgBox(QWidget* parent, const QString& texto, Botoes botoes, Icone icone, const QString& titulo,
+           const QString& alternativa) {
+    const Mensagem m{texto, titulo.isEmpty() ? QStringLiteral("Lumora") : titulo, botoes, icone,
+                     alternativa};
     if (mensagens()) return mensagens()(m);
 
     QMessageBox box(parent);
@@ -57,7 +68,14 @@ int MsgBox(QWidget* parent, const QString& texto, Botoes botoes, Icone icone,
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
+    QPushButton* extra = nullptr;
+    if (!alternativa.isEmpty()) {
+        extra = box.addButton(alternativa, QMessageBox::ActionRole);
+        extra->setObjectName(QStringLiteral("MsgBoxAlternativa"));
+    }
+    const int pressed = box.exec();
+    if (extra && box.clickedButton() == extra) return RespAlternativa;
+    switch (pressed) {
     case QMessageBox::Yes:
         return RespSim;
     case QMessageBox::No:
@@ -69,11 +87,40 @@ int MsgBox(QWidget* parent, const QString& texto, Botoes botoes, Icone icone,
     }
 }
 
-bool AbreNoDesktop(const QString& fileOrUrl) {
-    if (desktop()) return desktop()(fileOrUrl);
-    const QUrl url = QFileInfo::exists(fileOrUrl) ? QUrl::fromLocalFile(fileOrUrl)
-                                                  : QUrl(fileOrUrl, QUrl::StrictMode);
-    return url.isValid() && QDesktopServices::openUrl(url);
+bool AbreNoDesktop(const QString& file, QWidget* parent) {
+    const QString caminho = QFileInfo(file).absoluteFilePath();
+    const bool aberto = desktop() ? desktop()(file)
+                                  : QFileInfo::exists(caminho) &&
+                                        QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+    if (!aberto)
+        MsgBox(parent,
+               QStringLiteral("No program on this desktop could open the file\n\n%1\n\n"
+                              "It is kept there, so you can open it yourself.")
+                   .arg(QDir::toNativeSeparators(caminho)),
+               Botoes::Ok, Icone::Exclamacao);
+    return aberto;
+}
+
+bool AbreEnderecoNoDesktop(const QUrl& url, QWidget* parent) {
+    const bool aberto = desktop()
+                            ? desktop()(url.toString())
+                            : url.isValid() && !url.isLocalFile() && QDesktopServices::openUrl(url);
+    if (!aberto) {
+        const QString endereco =
+            url.scheme() == QLatin1String("mailto") ? url.path() : url.toString();
+        MsgBox(parent,
+               QStringLiteral("No program on this desktop could open the address\n\n%1\n\n"
+                              "You can copy it into the program you use for it.")
+                   .arg(endereco),
+               Botoes::Ok, Icone::Exclamacao);
+    }
+    return aberto;
+}
+
+QString PedeArquivoParaSalvar(QWidget* parent, const QString& titulo, const QString& sugestao,
+                              const QString& filtro) {
+    if (dialogoArquivo()) return dialogoArquivo()(titulo, sugestao);
+    return QFileDialog::getSaveFileName(parent, titulo, sugestao, filtro);
 }
 
 void InterceptaMensagens(std::function<int(const Mensagem&)> interceptor) {
@@ -82,4 +129,20 @@ void InterceptaMensagens(std::function<int(const Mensagem&)> interceptor) {
 
 void InterceptaDesktop(std::function<bool(const QString&)> interceptor) {
     desktop() = std::move(interceptor);
+}
+
+void InterceptaDialogoArquivo(
+    std::function<QString(const QString& titulo, const QString& sugestao)> interceptor) {
+    dialogoArquivo() = std::move(interceptor);
+}
+
+void AvisaConfigIlegivel() {
+    AoNaoLerConfig([](const QString& file) {
+        MsgBox(nullptr,
+               QStringLiteral("The settings file %1 exists but could not be read. Lumora leaves "
+                              "it as it is and keeps its settings for this session only; check "
+                              "that the file can be read.")
+                   .arg(QDir::toNativeSeparators(file)),
+               Botoes::Ok, Icone::Exclamacao);
+    });
 }
