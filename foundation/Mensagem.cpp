@@ -92,13 +92,19 @@ bool AbreNoDesktop(const QString& file, QWidget* parent) {
     const bool aberto = desktop() ? desktop()(file)
                                   : QFileInfo::exists(caminho) &&
                                         QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
-    if (!aberto)
+    if (aberto) return true;
+    if (QFileInfo::exists(caminho))
         MsgBox(parent,
                QStringLiteral("No program on this desktop could open the file\n\n%1\n\n"
                               "It is kept there, so you can open it yourself.")
                    .arg(QDir::toNativeSeparators(caminho)),
                Botoes::Ok, Icone::Exclamacao);
-    return aberto;
+    else
+        MsgBox(parent,
+               QStringLiteral("The file\n\n%1\n\nwas not found, so it could not be opened.")
+                   .arg(QDir::toNativeSeparators(caminho)),
+               Botoes::Ok, Icone::Exclamacao);
+    return false;
 }
 
 bool AbreEnderecoNoDesktop(const QUrl& url, QWidget* parent) {

@@ -490,6 +490,12 @@ void TestSaida::addressIsNeverTakenForAFile() {
     QCOMPARE(saidas_->mensagens.size(), 1);
     QVERIFY2(saidas_->mensagens[0].texto.contains(QStringLiteral("\n\nhelp@kestrin.example\n")),
              qPrintable(saidas_->mensagens[0].texto));
+    // A file that is not there is reported as missing, not as lacking a program.
+    const QString ausente = saidas_->caminho(QStringLiteral("ausente.html"));
+    QVERIFY(!AbreNoDesktop(ausente));
+    QCOMPARE(saidas_->mensagens.size(), 2);
+    QVERIFY(saidas_->mensagens[1].texto.contains(QDir::toNativeSeparators(ausente)));
+    QVERIFY(saidas_->mensagens[1].texto.contains(QStringLiteral("was not found")));
 }
 
 LUMORA_TEST(TestSaida);

@@ -357,6 +357,8 @@ void TestPrincipal::helpAndSupportFailuresAreReported() {
     QVERIFY(config.open(QIODevice::WriteOnly));
     config.write("[Self]\r\nRegister=S\r\nSupport=victim@x?attach=/root/.ssh/id_rsa&body=hi\r\n");
     config.close();
+    QVERIFY(QFile::copy(programDir() + QStringLiteral("/bible.html"),
+                        QDir(PastaPrograma()).filePath(QStringLiteral("bible.html"))));
     QList<Mensagem> mensagens;
     InterceptaMensagens([&](const Mensagem& m) {
         mensagens << m;
@@ -391,6 +393,7 @@ void TestPrincipal::helpAndSupportFailuresAreReported() {
     QCOMPARE(mensagens.size(), 2);
     QVERIFY2(mensagens[0].texto.contains(QDir::toNativeSeparators(ajudaArquivo)),
              qPrintable(mensagens[0].texto));
+    QVERIFY(mensagens[0].texto.startsWith(QStringLiteral("No program on this desktop")));
     QVERIFY2(mensagens[1].texto.contains(QStringLiteral("support@kestrin.example")),
              qPrintable(mensagens[1].texto));
 }
