@@ -42,6 +42,7 @@ for target in tests/fuzz/fuzz_*.cpp; do
   sources=("${core[@]}")
   libs=$qtcore
   options=()
+  environment=()
   case $name in
     fuzz_rtf)
       max_len=1048576
@@ -52,8 +53,9 @@ for target in tests/fuzz/fuzz_*.cpp; do
       /usr/lib/qt6/libexec/moc foundation/RichTextBox.h -o "$out/moc_RichTextBox.cpp"
       sources+=(foundation/RichTextBox.cpp "$out/moc_RichTextBox.cpp")
       libs=$qtwidgets
-      # Qt keeps caches (fonts, layouts) for the whole process.
-      options=(-detect_leaks=0) ;;
+      # Qt and fontconfig keep caches for the whole process, never freed.
+      options=(-detect_leaks=0)
+      environment=(ASAN_OPTIONS=detect_leaks=0) ;;
     fuzz_texto)
       max_len=262144
       seeds=(tests/fixtures/mini tests/fixtures/noend) ;;
@@ -66,7 +68,7 @@ for target in tests/fuzz/fuzz_*.cpp; do
   # its scratch folder.
   scratch=$(mktemp -d "${TMPDIR:-/tmp}/lumora-fuzz.XXXXXX")
   status=0
-  TMPDIR=$scratch LUMORA_FUZZ_TEXT="$root/tests/fixtures/mini" \
+  env "${environment[@]}" TMPDIR="$scratch" LUMORA_FUZZ_TEXT="$root/tests/fixtures/mini" \
     "$out/$name" -max_total_time="$seconds" -max_len="$max_len" -artifact_prefix="$out/" \
     "${options[@]}" "$out/$name-corpus" "${seeds[@]}" >"$out/$name.log" 2>&1 || status=$?
   rm -rf "$scratch"
