@@ -39,6 +39,8 @@ int MsgBox(QWidget* parent, const QString& texto, Botoes botoes, Icone icone, co
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setWindowTitle(m.titulo);
     box.setText(m.texto);
+    // Paths and addresses in a message can be copied from it.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     switch (icone) {
     case Icone::Nenhum:
         box.setIcon(QMessageBox::NoIcon);

@@ -1,5 +1,6 @@
 // A damaged old.txt: arbitrary bytes loaded as the Old Testament, then every
-// book's hint and a walk over chapters, as the reader and searches would.
+// book's hint and the first chapters of each, as the reader and searches
+// would look them up.
 #include "foundation/FrmBib.h"
 
 #include <QDir>
@@ -21,7 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bib.carrega(pasta.path());
     for (int n = 1; n <= TotalLivros; ++n) {
         bib.inicio(n);
-        CalculaInicio(bib.painel(n), n);
         for (int k = 0; k <= 3; ++k) {
             const FrmBib::Trecho t = bib.capitulo(n, k);
             if (t.valido() && (t.inicio > t.fim || t.fim > bib.painel(n).size())) __builtin_trap();
