@@ -4,6 +4,7 @@
 #include "foundation/Apresenta.h"
 #include "foundation/FrmBib.h"
 #include "foundation/Inicio.h"
+#include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
 #include "shell/Principal.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Kestrin"));
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     QApplication::setApplicationVersion(VersaoPrograma());
+    AvisaConfigIlegivel();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Lumora - King James Bible study"));

@@ -4,8 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QStringList>
+
+#include <utility>
 
 namespace {
 
@@ -14,6 +18,14 @@ struct Line {
     QString name; // section or key
     QString value;
 };
+
+// Settings files written by other programs may hold 8-bit text: a line that
+// is not UTF-8 is read as Latin-1 rather than with replacement characters.
+QString decodifica(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
 
 Line parseLine(QStringView raw) {
     const QStringView t = raw.trimmed();
@@ -32,25 +44,68 @@ Line parseLine(QStringView raw) {
     return {Line::Entry, t.first(eq).trimmed().toString(), value.toString()};
 }
 
-QStringList readLines(const QString& file, bool* crlf) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QString text = QString::fromUtf8(f.readAll());
-    if (crlf) *crlf = text.isEmpty() || text.contains(u"\r\n");
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines)
-        if (line.endsWith(u'\r')) line.chop(1);
-    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+// One line of the file as it stands on disk: its bytes without the line end,
+// and the line end itself ("" on a last line without one). Lines a write does
+// not touch go back to disk exactly as they came.
+struct RawLine {
+    QByteArray bytes;
+    QByteArray eol;
+};
+
+QList<RawLine> splitLines(const QByteArray& data) {
+    QList<RawLine> lines;
+    qsizetype start = 0;
+    while (start < data.size()) {
+        const qsizetype nl = data.indexOf('\n', start);
+        if (nl < 0) {
+            lines.append({data.mid(start), {}});
+            break;
+        }
+        const bool cr = nl > start && data[nl - 1] == '\r';
+        lines.append({data.mid(start, nl - start - (cr ? 1 : 0)), cr ? "\r\n" : "\n"});
+        start = nl + 1;
+    }
     return lines;
+}
+
+std::function<void(const QString&)>& avisoIlegivel() {
+    static std::function<void(const QString&)> f;
+    return f;
 }
 
 } // namespace
 
+bool LeArquivoConfig(const QString& file, QByteArray& bytes) {
+    bytes.clear();
+    QFile f(file);
+    if (f.open(QIODevice::ReadOnly)) {
+        bytes = f.readAll();
+        if (f.error() == QFileDevice::NoError) return true;
+        bytes.clear();
+    } else if (!QFileInfo::exists(file)) {
+        return true;
+    }
+    // Told once per file and run: the file stays as it is for the whole run.
+    static QSet<QString> avisados;
+    const QString absoluto = QFileInfo(file).absoluteFilePath();
+    if (!avisados.contains(absoluto)) {
+        avisados.insert(absoluto);
+        if (avisoIlegivel()) avisoIlegivel()(absoluto);
+    }
+    return false;
+}
+
+void AoNaoLerConfig(std::function<void(const QString& file)> handler) {
+    avisoIlegivel() = std::move(handler);
+}
+
 QString LeConfig(const QString& section, const QString& key, const QString& file,
                  const QString& def) {
+    QByteArray data;
+    if (!LeArquivoConfig(file, data)) return def;
     bool inSection = false;
-    for (const QString& raw : readLines(file, nullptr)) {
-        const Line line = parseLine(raw);
+    for (const RawLine& raw : splitLines(data)) {
+        const Line line = parseLine(decodifica(raw.bytes));
         if (line.kind == Line::Section) {
             if (inSection) break;
             inSection = line.name.compare(section, Qt::CaseInsensitive) == 0;
@@ -67,16 +122,22 @@ QString LeConfig(const QString& section, const QString& key, const QString& file
 bool EscreveConfig(const QString& section, const QString& key, const QString& value,
                    const QString& file) {
     if (section.isEmpty() || key.isEmpty()) return false;
-    bool crlf = true;
-    QStringList lines = readLines(file, &crlf);
+    // A file that exists but cannot be read is never replaced by one holding
+    // only this value.
+    QByteArray data;
+    if (!LeArquivoConfig(file, data)) return false;
+    QList<RawLine> lines = splitLines(data);
+    const QByteArray eol = data.isEmpty() || data.contains("\r\n") ? "\r\n" : "\n";
     QString clean = value;
     clean.replace(u'\r', u' ').replace(u'\n', u' ');
-    const QString entry = key + u'=' + clean;
+    const QByteArray entry = (key + u'=' + clean).toUtf8();
 
     qsizetype sectionAt = -1;
     qsizetype insertAt = -1;
+    bool replaced = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const Line line = parseLine(lines[i]);
+        const QString text = decodifica(lines[i].bytes);
+        const Line line = parseLine(text);
         if (line.kind == Line::Section) {
             if (sectionAt >= 0) break;
             if (line.name.compare(section, Qt::CaseInsensitive) == 0) {
@@ -85,26 +146,37 @@ bool EscreveConfig(const QString& section, const QString& key, const QString& va
             }
         } else if (sectionAt >= 0) {
             if (line.kind == Line::Entry && line.name.compare(key, Qt::CaseInsensitive) == 0) {
-                lines[i] = entry;
-                insertAt = -2;
+                lines[i].bytes = entry;
+                replaced = true;
                 break;
             }
-            if (!lines[i].trimmed().isEmpty()) insertAt = i + 1;
+            if (!text.trimmed().isEmpty()) insertAt = i + 1;
         }
     }
+    const auto insere = [&](qsizetype at, const QByteArray& bytes) {
+        // The line before a new one must end, even when it was the file's last.
+        if (at > 0 && lines[at - 1].eol.isEmpty()) lines[at - 1].eol = eol;
+        lines.insert(at, {bytes, eol});
+    };
     if (sectionAt < 0) {
-        if (!lines.isEmpty() && !lines.back().trimmed().isEmpty()) lines << QString();
-        lines << u'[' + section + u']' << entry;
-    } else if (insertAt >= 0) {
-        lines.insert(insertAt, entry);
+        if (!lines.isEmpty() && !decodifica(lines.back().bytes).trimmed().isEmpty())
+            insere(lines.size(), {});
+        insere(lines.size(), '[' + section.toUtf8() + ']');
+        insere(lines.size(), entry);
+    } else if (!replaced) {
+        insere(insertAt, entry);
     }
 
+    QByteArray out;
+    out.reserve(data.size() + entry.size() + section.size() + 8);
+    for (const RawLine& line : std::as_const(lines))
+        out += line.bytes + line.eol;
+
     QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    const QString eol = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    out.write((lines.join(eol) + eol).toUtf8());
-    return out.commit();
+    QSaveFile save(file);
+    if (!save.open(QIODevice::WriteOnly)) return false;
+    save.write(out);
+    return save.commit();
 }
 
 QString PegaCampo(const QString& text, const QString& delimiter, int n) {

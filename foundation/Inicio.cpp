@@ -3,6 +3,8 @@
 #include "Config.h"
 #include "Pastas.h"
 
+#include <QRegularExpression>
+
 int SorteiaSkin(QRandomGenerator& rng) {
     const int draw = int(rng.generateDouble() * 10) + 1;
     return draw >= 4 ? 5 : 1;
@@ -26,6 +28,19 @@ bool MarcaRegistro() {
     EscreveConfig(QStringLiteral("Self"), QStringLiteral("Register"), QStringLiteral("S"),
                   ArquivoConfig());
     return true;
+}
+
+bool EmailSimples(const QString& address) {
+    static const QRegularExpression plain(
+        QStringLiteral("\\A[A-Za-z0-9._+-]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)*\\z"));
+    return address.size() <= 254 && plain.match(address).hasMatch();
+}
+
+QString EnderecoSuporte() {
+    const QString padrao = QStringLiteral("support@kestrin.example");
+    const QString lido =
+        LeConfig(QStringLiteral("Self"), QStringLiteral("Support"), ArquivoConfig(), padrao);
+    return EmailSimples(lido) ? lido : padrao;
 }
 
 QString VersaoPrograma() {

@@ -17,5 +17,15 @@ bool GravaSkin(int skin);
 // Returns true when this run did it.
 bool MarcaRegistro();
 
+// The support mailbox: "Support" of section "Self" in config.da when it is a
+// plain e-mail address, else the maker's default. The address goes to the
+// desktop as a mailto: URL, so anything that could add headers, recipients or
+// attachments to it is refused.
+QString EnderecoSuporte();
+
+// True for a plain address: one '@' between a local part of letters, digits
+// and ._+- and a domain of dot-separated labels of letters, digits and '-'.
+bool EmailSimples(const QString& address);
+
 // The program's version as "major.minor.revision".
 QString VersaoPrograma();

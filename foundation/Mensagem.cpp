@@ -1,6 +1,9 @@
 #include "Mensagem.h"
 
+#include "Config.h"
+
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -42,15 +45,18 @@ QMessageBox::Icon iconeDe(Icone icone) {
 
 } // namespace
 
-int MsgBox(QWidget* parent, const QString& texto, Botoes botoes, Icone icone,
-           const QString& titulo) {
-    const Mensagem m{texto, titulo.isEmpty() ? QStringLiteral("Lumora") : titulo, botoes, icone};
+int MsgBox(QWidget* parent, const QString& texto, Botoes botoes, Icone icone, const QString& titulo,
+           const QString& alternativa) {
+    const Mensagem m{texto, titulo.isEmpty() ? QStringLiteral("Lumora") : titulo, botoes, icone,
+                     alternativa};
     if (mensagens()) return mensagens()(m);
 
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setWindowTitle(m.titulo);
     box.setText(m.texto);
+    // Paths and addresses in a message can be copied from it.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setIcon(iconeDe(icone));
     switch (botoes) {
     case Botoes::Ok:
@@ -64,7 +70,14 @@ int MsgBox(QWidget* parent, const QString& texto, Botoes botoes, Icone icone,
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
+    QPushButton* extra = nullptr;
+    if (!alternativa.isEmpty()) {
+        extra = box.addButton(alternativa, QMessageBox::ActionRole);
+        extra->setObjectName(QStringLiteral("MsgBoxAlternativa"));
+    }
+    const int pressed = box.exec();
+    if (extra && box.clickedButton() == extra) return RespAlternativa;
+    switch (pressed) {
     case QMessageBox::Yes:
         return RespSim;
     case QMessageBox::No:
@@ -78,8 +91,9 @@ int MsgBox(QWidget* parent, const QString& texto, Botoes botoes, Icone icone,
 
 int Escolhe(QWidget* parent, const QString& texto, const QStringList& escolhas, Icone icone,
             const QString& titulo) {
-    Mensagem m{texto, titulo.isEmpty() ? QStringLiteral("Lumora") : titulo, Botoes::Ok, icone,
-               escolhas};
+    Mensagem m{texto,      titulo.isEmpty() ? QStringLiteral("Lumora") : titulo,
+               Botoes::Ok, icone,
+               QString(),  escolhas};
     if (mensagens()) {
         const int answer = mensagens()(m) - RespEscolha;
         return answer >= 0 && answer < escolhas.size() ? answer : -1;
@@ -108,11 +122,40 @@ QString PedeArquivoSalvar(QWidget* parent, const QString& titulo, const QString&
     return QFileDialog::getSaveFileName(parent, titulo, sugestao, filtro);
 }
 
-bool AbreNoDesktop(const QString& fileOrUrl) {
-    if (desktop()) return desktop()(fileOrUrl);
-    const QUrl url = QFileInfo::exists(fileOrUrl) ? QUrl::fromLocalFile(fileOrUrl)
-                                                  : QUrl(fileOrUrl, QUrl::StrictMode);
-    return url.isValid() && QDesktopServices::openUrl(url);
+bool AbreNoDesktop(const QString& file, QWidget* parent) {
+    const QString caminho = QFileInfo(file).absoluteFilePath();
+    const bool aberto = desktop() ? desktop()(file)
+                                  : QFileInfo::exists(caminho) &&
+                                        QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+    if (aberto) return true;
+    if (QFileInfo::exists(caminho))
+        MsgBox(parent,
+               QStringLiteral("No program on this desktop could open the file\n\n%1\n\n"
+                              "It is kept there, so you can open it yourself.")
+                   .arg(QDir::toNativeSeparators(caminho)),
+               Botoes::Ok, Icone::Exclamacao);
+    else
+        MsgBox(parent,
+               QStringLiteral("The file\n\n%1\n\nwas not found, so it could not be opened.")
+                   .arg(QDir::toNativeSeparators(caminho)),
+               Botoes::Ok, Icone::Exclamacao);
+    return false;
+}
+
+bool AbreEnderecoNoDesktop(const QUrl& url, QWidget* parent) {
+    const bool aberto = desktop()
+                            ? desktop()(url.toString())
+                            : url.isValid() && !url.isLocalFile() && QDesktopServices::openUrl(url);
+    if (!aberto) {
+        const QString endereco =
+            url.scheme() == QLatin1String("mailto") ? url.path() : url.toString();
+        MsgBox(parent,
+               QStringLiteral("No program on this desktop could open the address\n\n%1\n\n"
+                              "You can copy it into the program you use for it.")
+                   .arg(endereco),
+               Botoes::Ok, Icone::Exclamacao);
+    }
+    return aberto;
 }
 
 void InterceptaMensagens(std::function<int(const Mensagem&)> interceptor) {
@@ -125,4 +168,15 @@ void InterceptaDesktop(std::function<bool(const QString&)> interceptor) {
 
 void InterceptaArquivos(std::function<QString(const QString&, const QString&)> interceptor) {
     arquivos() = std::move(interceptor);
+}
+
+void AvisaConfigIlegivel() {
+    AoNaoLerConfig([](const QString& file) {
+        MsgBox(nullptr,
+               QStringLiteral("The settings file %1 exists but could not be read. Lumora leaves "
+                              "it as it is and keeps its settings for this session only; check "
+                              "that the file can be read.")
+                   .arg(QDir::toNativeSeparators(file)),
+               Botoes::Ok, Icone::Exclamacao);
+    });
 }

@@ -8,18 +8,26 @@
 
 #include <functional>
 
+class QUrl;
 class QWidget;
 
 enum class Botoes { Ok, SimNao, OkCancelar };
 enum class Icone { Nenhum, Informacao, Pergunta, Exclamacao, Critico };
 // Answers keep the classic values so callers can compare them as numbers.
-enum Resposta : int { RespOk = 1, RespCancelar = 2, RespSim = 6, RespNao = 7 };
+enum Resposta : int {
+    RespOk = 1,
+    RespCancelar = 2,
+    RespSim = 6,
+    RespNao = 7,
+    RespAlternativa = 100
+};
 
 struct Mensagem {
     QString texto;
     QString titulo; // "Lumora" when the caller gives none
     Botoes botoes = Botoes::Ok;
     Icone icone = Icone::Nenhum;
+    QString alternativa;  // text of the extra button of a MsgBox, if any
     QStringList escolhas; // the buttons of an Escolhe box, in order
 };
 
@@ -27,9 +35,11 @@ struct Mensagem {
 // button; any other answer counts as closing the box (Esc).
 constexpr int RespEscolha = 100;
 
-// Shows text in a modal box and returns the button pressed.
+// Shows text in a modal box and returns the button pressed. A non-empty
+// alternativa adds a button with that text, answered by RespAlternativa.
 int MsgBox(QWidget* parent, const QString& texto, Botoes botoes = Botoes::Ok,
-           Icone icone = Icone::Nenhum, const QString& titulo = QString());
+           Icone icone = Icone::Nenhum, const QString& titulo = QString(),
+           const QString& alternativa = QString());
 
 // A box whose buttons carry the caller's texts; returns the index of the
 // button pressed, or -1 when the box is closed with Esc or its close button.
@@ -41,12 +51,22 @@ int Escolhe(QWidget* parent, const QString& texto, const QStringList& escolhas,
 QString PedeArquivoSalvar(QWidget* parent, const QString& titulo, const QString& sugestao,
                           const QString& filtro);
 
-// Opens a file or address with the desktop's handler; false when that fails.
-bool AbreNoDesktop(const QString& fileOrUrl);
+// Opens a local file with the desktop's handler for its type. When that
+// fails the user is told, with the file's path so it can be opened by hand.
+bool AbreNoDesktop(const QString& file, QWidget* parent = nullptr);
 
-// While set, MsgBox returns the interceptor's answer and AbreNoDesktop reports
-// the target to it instead of opening anything.
+// Opens an address (mailto:, https:) with the desktop's handler; it is never
+// taken for a file path. When that fails the user is told the address.
+bool AbreEnderecoNoDesktop(const QUrl& url, QWidget* parent = nullptr);
+
+// While set, MsgBox returns the interceptor's answer, AbreNoDesktop and
+// AbreEnderecoNoDesktop report the target (a path, or the address as text)
+// and take its answer instead of opening anything.
 void InterceptaMensagens(std::function<int(const Mensagem&)> interceptor);
 void InterceptaDesktop(std::function<bool(const QString&)> interceptor);
 // Receives the dialog's title and suggested path, returns the chosen path.
 void InterceptaArquivos(std::function<QString(const QString&, const QString&)> interceptor);
+
+// Settings files that exist but cannot be read are reported through MsgBox,
+// once each.
+void AvisaConfigIlegivel();

@@ -8,9 +8,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTextDocument>
 
 #include <memory>
@@ -81,22 +84,54 @@ bool imprimeTexto(QPrinter& printer, const QString& texto, const QFont& fonte) {
     return painter.end();
 }
 
+// The page as printed: the pane's plain text in the font of its selection.
+bool imprimePane(QPrinter& printer, QWidget* window, RichTextBox* pane) {
+    QFont fonte(pane->SelFontName());
+    if (const double tamanho = pane->SelFontSize(); tamanho > 0) fonte.setPointSizeF(tamanho);
+    fonte.setBold(pane->SelBold());
+    if (window) printer.setDocName(window->windowTitle());
+    QString texto = pane->Text();
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return imprimeTexto(printer, texto, fonte);
+}
+
+// A suggested PDF name: the window's caption, without what a file name cannot hold.
+QString nomePdf(QWidget* window) {
+    QString nome = window ? window->windowTitle().simplified() : QString();
+    nome.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral(" "));
+    nome = nome.simplified();
+    if (nome.isEmpty()) nome = QStringLiteral("Lumora");
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documentos.isEmpty() ? QDir::homePath() : documentos).filePath(nome + ".pdf");
+}
+
+// Without a printer the page can still go to a PDF file the user names.
+bool salvaPdf(QWidget* window, RichTextBox* pane) {
+    QString arquivo = PedeArquivoSalvar(window, QStringLiteral("Save as PDF"), nomePdf(window),
+                                            QStringLiteral("PDF files (*.pdf)"));
+    if (arquivo.isEmpty()) return false;
+    if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QStringLiteral(".pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(arquivo);
+    if (imprimePane(printer, window, pane)) return true;
+    MsgBox(window,
+           QStringLiteral("The PDF file %1 could not be written. Check that its folder exists "
+                          "and can be written to.")
+               .arg(QDir::toNativeSeparators(arquivo)),
+           Botoes::Ok, Icone::Exclamacao, QStringLiteral("imprimir"));
+    return false;
+}
+
 } // namespace
 
 bool ImprimeJanela(QWidget* window, RichTextBox* pane) {
     std::unique_ptr<QPrinter> printer = pane ? abreImpressora() : nullptr;
-    if (printer && printer->isValid()) {
-        QFont fonte(pane->SelFontName());
-        if (const double tamanho = pane->SelFontSize(); tamanho > 0) fonte.setPointSizeF(tamanho);
-        fonte.setBold(pane->SelBold());
-        if (window) printer->setDocName(window->windowTitle());
-        QString texto = pane->Text();
-        texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (imprimeTexto(*printer, texto, fonte)) return true;
-    }
-    MsgBox(window, QStringLiteral("Could not find a default printer"), Botoes::Ok,
-           Icone::Informacao, QStringLiteral("imprimir"));
-    return false;
+    if (printer && printer->isValid() && imprimePane(*printer, window, pane)) return true;
+    const int resposta = MsgBox(window, QStringLiteral("Could not find a default printer"),
+                                Botoes::Ok, Icone::Informacao, QStringLiteral("imprimir"),
+                                pane ? QStringLiteral("Save as PDF…") : QString());
+    return resposta == RespAlternativa && salvaPdf(window, pane);
 }
 
 QString ArquivoAviso() {

@@ -13,13 +13,14 @@ extern int ContaExporta;
 
 // Prints the pane's plain text as one block in the font of its selection.
 // Every failure, a missing default printer included, is reported to the user
-// with one fixed message; false then.
+// with one fixed message, which offers to save the page as a PDF file instead
+// (laid out as it would be printed). True when the page was printed or saved.
 bool ImprimeJanela(QWidget* window, RichTextBox* pane);
 
 // Shows the export notice unless the user switched it off, saves the pane as
 // temp<N>.rtf in the user folder's temp folder and asks the desktop to open
-// it. False, after telling the user, when the file cannot be written; false
-// also when the desktop cannot open it.
+// it. False, after telling the user, when the file cannot be written or the
+// desktop cannot open it (the file is then kept, and its path shown).
 bool ExportaEditor(RichTextBox* pane);
 
 // The settings file that holds the choice to hide the export notice.

@@ -13,6 +13,7 @@ packages=(
   breeze-icon-theme fonts-dejavu-core
   unrtf xvfb xauth
   poppler-utils
+  desktop-file-utils appstream
 )
 
 missing=()

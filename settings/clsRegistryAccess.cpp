@@ -3,7 +3,6 @@
 #include "foundation/Config.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
@@ -56,9 +55,9 @@ QString secao(const clsRegistryAccess::Caminho& c) {
 
 // A key exists when its section does; every key above it is a section too.
 bool secaoExiste(const QString& file, const QString& section) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QString text = QString::fromUtf8(f.readAll());
+    QByteArray bytes;
+    if (!LeArquivoConfig(file, bytes)) return false;
+    const QString text = QString::fromUtf8(bytes);
     for (QStringView line : QStringView(text).split(u'\n')) {
         line = line.trimmed();
         if (line.startsWith(u'[') && line.endsWith(u']') &&
@@ -70,10 +69,9 @@ bool secaoExiste(const QString& file, const QString& section) {
 
 bool criaSecao(const QString& file, const QString& section) {
     if (secaoExiste(file, section)) return true;
-    QFile f(file);
+    // A store that exists but cannot be read is left alone, not replaced.
     QByteArray text;
-    if (f.open(QIODevice::ReadOnly)) text = f.readAll();
-    f.close();
+    if (!LeArquivoConfig(file, text)) return false;
     if (!text.isEmpty() && !text.endsWith('\n')) text += "\r\n";
     text += "[" + section.toUtf8() + "]\r\n";
     QDir().mkpath(QFileInfo(file).absolutePath());

@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -274,13 +275,15 @@ void Principal::criaMenus() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("MnAjuda"));
     QAction* contents = acao(QStringLiteral("MnConteudo"), QStringLiteral("&Help"), Qt::Key_F1);
-    connect(contents, &QAction::triggered, this,
-            [] { AbreNoDesktop(QDir(PastaPrograma()).filePath(QStringLiteral("bible.html"))); });
+    connect(contents, &QAction::triggered, this, [this] {
+        AbreNoDesktop(QDir(PastaPrograma()).filePath(QStringLiteral("bible.html")), this);
+    });
     help->addAction(contents);
     help->addAction(desativada(acao(QStringLiteral("Mnsite"), QStringLiteral("Verify Updates"))));
     QAction* support = acao(QStringLiteral("MnEmaio"), QStringLiteral("&Suport"));
-    connect(support, &QAction::triggered, this,
-            [] { AbreNoDesktop(QStringLiteral("mailto:") + enderecoSuporte()); });
+    connect(support, &QAction::triggered, this, [this] {
+        AbreEnderecoNoDesktop(QUrl(QStringLiteral("mailto:") + enderecoSuporte()), this);
+    });
     help->addAction(support);
     help->addAction(desativada(acao(QStringLiteral("MnSobre"), QStringLiteral("&About"))));
 }
@@ -294,8 +297,7 @@ QAction* Principal::comando(const QString& name, const QString& text, const QKey
 }
 
 QString Principal::enderecoSuporte() {
-    return LeConfig(QStringLiteral("Self"), QStringLiteral("Support"), ArquivoConfig(),
-                    QStringLiteral("support@kestrin.example"));
+    return EnderecoSuporte();
 }
 
 void Principal::Form_Load() {

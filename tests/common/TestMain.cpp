@@ -12,10 +12,13 @@ std::vector<TestFactory>& testRegistry() {
 
 int main(int argc, char** argv) {
     // Keep tests away from the real user's configuration, and each test run
-    // away from the settings another run left behind.
+    // away from the settings another run left behind. Every variable that
+    // picks a folder goes, so the child processes that tests start see the
+    // same clean environment.
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+    for (const char* variable :
+         {"LUMORA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
         qunsetenv(variable);
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);

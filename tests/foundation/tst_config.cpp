@@ -1,7 +1,9 @@
+#include "Ilegivel.h"
 #include "TestMain.h"
 
 #include "foundation/Config.h"
 #include "foundation/Inicio.h"
+#include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
 
 #include <QDir>
@@ -32,6 +34,11 @@ private Q_SLOTS:
     void escreveConfigKeepsOtherLines();
     void escreveConfigNewFileAndFolder();
     void corruptFileGivesDefaults();
+    void writesKeepOtherBytes_data();
+    void writesKeepOtherBytes();
+    void unreadableFileIsLeftAlone();
+    void supportAddress_data();
+    void supportAddress();
     void pegaCampo_data();
     void pegaCampo();
     void contem();
@@ -130,6 +137,131 @@ void TestConfig::corruptFileGivesDefaults() {
     QCOMPARE(LeConfig(QStringLiteral("x"), QStringLiteral("y"),
                       dir.filePath(QStringLiteral("none")), QStringLiteral("d")),
              QStringLiteral("d"));
+}
+
+void TestConfig::writesKeepOtherBytes_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("Latin-1 in another section")
+        << QByteArray("[User]\r\nNome=Jos\xe9\r\n[skin]\r\nTipoNew=5\r\n") << "skin"
+        << QByteArray("[User]\r\nNome=Jos\xe9\r\n[skin]\r\nTipoNew=3\r\n");
+    QTest::newRow("Latin-1 beside the edited line, LF line ends")
+        << QByteArray("[skin]\nNome=Jos\xe9\nTipoNew=5\n\xff\xfe junk\n") << "skin"
+        << QByteArray("[skin]\nNome=Jos\xe9\nTipoNew=3\n\xff\xfe junk\n");
+    QTest::newRow("new entry after a last line without its line end")
+        << QByteArray("[skin]\r\nCor=\xe1\xe9") << "skin"
+        << QByteArray("[skin]\r\nCor=\xe1\xe9\r\nTipoNew=3\r\n");
+    QTest::newRow("mixed line ends and a NUL kept")
+        << QByteArrayLiteral("a=\0b\r\nc=d\n[x]\ry=1\r\n") << "skin"
+        << QByteArrayLiteral("a=\0b\r\nc=d\n[x]\ry=1\r\n\r\n[skin]\r\nTipoNew=3\r\n");
+
+    // 64 KB of bytes of every value but '[' and CR, so no section hides in it
+    // and its line ends are plain LF.
+    QByteArray junk;
+    quint32 x = 12345;
+    while (junk.size() < 65536) {
+        x = x * 1103515245u + 12345u;
+        const char c = char(x >> 24);
+        if (c != '[' && c != '\r') junk += c;
+    }
+    junk += "\nlast\n";
+    QTest::newRow("64 KB of junk") << junk << "skin" << junk + "\n[skin]\nTipoNew=3\n";
+}
+
+void TestConfig::writesKeepOtherBytes() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QByteArray, after);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("config.da"));
+    writeFile(file, before);
+    QVERIFY(EscreveConfig(section, QStringLiteral("TipoNew"), QStringLiteral("3"), file));
+    QCOMPARE(readFile(file), after);
+    QCOMPARE(LeConfig(section, QStringLiteral("TipoNew"), file), QStringLiteral("3"));
+    // Written again with the same value, nothing moves.
+    QVERIFY(EscreveConfig(section, QStringLiteral("TipoNew"), QStringLiteral("3"), file));
+    QCOMPARE(readFile(file), after);
+    // Text that is not UTF-8 reads as Latin-1, not as replacement characters.
+    for (const QString& s : {QStringLiteral("User"), QStringLiteral("skin")})
+        if (before.startsWith('[' + s.toLatin1() + ']') && before.contains("Nome=Jos\xe9"))
+            QCOMPARE(LeConfig(s, QStringLiteral("Nome"), file), QStringLiteral("José"));
+}
+
+void TestConfig::unreadableFileIsLeftAlone() {
+    QTemporaryDir dir;
+    DefinePastas({dir.path(), dir.path()});
+    const QByteArray stored("[User]\r\nNome=Ana\r\n[skin]\r\nTipoNew=7\r\n");
+    writeFile(ArquivoConfig(), stored);
+
+    QList<Mensagem> mensagens;
+    InterceptaMensagens([&](const Mensagem& m) {
+        mensagens << m;
+        return int(RespOk);
+    });
+    AvisaConfigIlegivel();
+    {
+        ArquivoIlegivel ilegivel(ArquivoConfig());
+        if (!ilegivel.ilegivel()) QSKIP("this system cannot make a file unreadable");
+        QRandomGenerator rng(1);
+        const int skin = SkinInicial(rng);
+        QVERIFY(skin == 1 || skin == 5);
+        QVERIFY(!GravaSkin(skin));
+        MarcaRegistro();
+        QVERIFY(!EscreveConfig(QStringLiteral("User"), QStringLiteral("Nome"),
+                               QStringLiteral("Bia"), ArquivoConfig()));
+    }
+    AoNaoLerConfig({});
+    InterceptaMensagens({});
+
+    QCOMPARE(readFile(ArquivoConfig()), stored);
+    // Told once, with the file's name, however often it was tried.
+    QCOMPARE(mensagens.size(), 1);
+    QVERIFY2(mensagens[0].texto.contains(QDir::toNativeSeparators(ArquivoConfig())),
+             qPrintable(mensagens[0].texto));
+    QVERIFY(mensagens[0].texto.contains(QStringLiteral("could not be read")));
+    // Once readable again, it is read and written as usual.
+    QCOMPARE(LeConfig(QStringLiteral("skin"), QStringLiteral("TipoNew"), ArquivoConfig()),
+             QStringLiteral("7"));
+    QVERIFY(GravaSkin(2));
+    QCOMPARE(readFile(ArquivoConfig()),
+             QByteArray("[User]\r\nNome=Ana\r\n[skin]\r\nTipoNew=2\r\n"));
+}
+
+void TestConfig::supportAddress_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("address");
+    const QString padrao = QStringLiteral("support@kestrin.example");
+    QTest::newRow("none") << QByteArray() << padrao;
+    QTest::newRow("plain") << QByteArray("Support=help@lumora.example") << "help@lumora.example";
+    QTest::newRow("plus and dots")
+        << QByteArray("Support=a.b+c_d-e@mail.x-y.org") << "a.b+c_d-e@mail.x-y.org";
+    QTest::newRow("host without dot") << QByteArray("Support=root@localhost") << "root@localhost";
+    QTest::newRow("query with attachment")
+        << QByteArray("Support=victim@x?attach=/root/.ssh/id_rsa&body=hi") << padrao;
+    QTest::newRow("second header") << QByteArray("Support=a@b.c&cc=d@e.f") << padrao;
+    QTest::newRow("two at signs") << QByteArray("Support=a@b@c.d") << padrao;
+    QTest::newRow("no at sign") << QByteArray("Support=nobody") << padrao;
+    QTest::newRow("two recipients") << QByteArray("Support=a@b.c,d@e.f") << padrao;
+    QTest::newRow("space inside") << QByteArray("Support=a b@c.d") << padrao;
+    QTest::newRow("tab inside") << QByteArray("Support=a@b\tc.d") << padrao;
+    QTest::newRow("percent escape") << QByteArray("Support=a@b.c%3Fattach=x") << padrao;
+    QTest::newRow("fragment") << QByteArray("Support=a@b.c#x") << padrao;
+    QTest::newRow("path") << QByteArray("Support=a@b.c/../x") << padrao;
+    QTest::newRow("empty local part") << QByteArray("Support=@b.c") << padrao;
+    QTest::newRow("empty domain label") << QByteArray("Support=a@b..c") << padrao;
+    QTest::newRow("non-ASCII") << QByteArray("Support=jos\xc3\xa9@b.c") << padrao;
+}
+
+void TestConfig::supportAddress() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, address);
+    QTemporaryDir dir;
+    DefinePastas({dir.path(), dir.path()});
+    writeFile(ArquivoConfig(), "[Self]\r\nRegister=S\r\n" + line + "\r\n");
+    QCOMPARE(EnderecoSuporte(), address);
+    QCOMPARE(EmailSimples(address), true);
 }
 
 void TestConfig::pegaCampo_data() {

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
@@ -81,6 +83,15 @@ QString poppler(const QString& tool, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// Stands for the desktop's handlers: records what each scheme was given.
+class Recebedor final : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> recebidos;
+public Q_SLOTS:
+    void abre(const QUrl& url) { recebidos << url; }
+};
+
 } // namespace
 
 class TestSaida final : public QObject {
@@ -101,6 +112,10 @@ private Q_SLOTS:
     void printsToPdf();
     void printFailureMessage_data();
     void printFailureMessage();
+    void printFailureOffersPdf_data();
+    void printFailureOffersPdf();
+    void exportNoProgramOpensIsReported();
+    void addressIsNeverTakenForAFile();
 
 private:
     QString tempFile(int n) const {
@@ -354,6 +369,133 @@ void TestSaida::printFailureMessage() {
     QCOMPARE(saidas_->mensagens[0].titulo, QStringLiteral("imprimir"));
     QCOMPARE(saidas_->mensagens[0].icone, Icone::Informacao);
     QCOMPARE(saidas_->mensagens[0].botoes, Botoes::Ok);
+}
+
+void TestSaida::printFailureOffersPdf_data() {
+    QTest::addColumn<QString>("escolhido");
+    QTest::addColumn<QString>("gravado");
+    QTest::newRow("name with .pdf") << "saved/page.pdf"
+                                    << "saved/page.pdf";
+    QTest::newRow(".pdf added") << "saved/page"
+                                << "saved/page.pdf";
+    QTest::newRow("cancelled") << ""
+                               << "";
+    QTest::newRow("folder missing") << "missing/page.pdf"
+                                    << "";
+}
+
+void TestSaida::printFailureOffersPdf() {
+    QFETCH(QString, escolhido);
+    QFETCH(QString, gravado);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QVERIFY(QDir().mkpath(saidas_->caminho(QStringLiteral("saved"))));
+    DefineSemImpressora();
+    // Take the offer in the printer message; name the file in the dialog.
+    InterceptaMensagens([this](const Mensagem& m) {
+        saidas_->mensagens << m;
+        return int(m.alternativa.isEmpty() ? RespOk : RespAlternativa);
+    });
+    QStringList sugeridos;
+    InterceptaArquivos([&](const QString&, const QString& sugestao) {
+        sugeridos << sugestao;
+        return escolhido.isEmpty() ? QString() : saidas_->caminho(escolhido);
+    });
+
+    RichTextBox pane;
+    pane.setText(QStringLiteral("Psalms 23\r\n\r\n1 The LORD is my shepherd; I shall not want."));
+    QWidget janela;
+    janela.setWindowTitle(QStringLiteral("Psalms 23: notes"));
+    const bool salvo = ImprimeJanela(&janela, &pane);
+    InterceptaArquivos({});
+
+    QVERIFY(!saidas_->mensagens.isEmpty());
+    const Mensagem& oferta = saidas_->mensagens[0];
+    QCOMPARE(oferta.texto, QStringLiteral("Could not find a default printer"));
+    QCOMPARE(oferta.titulo, QStringLiteral("imprimir"));
+    QVERIFY(oferta.alternativa.contains(QStringLiteral("PDF")));
+    QCOMPARE(sugeridos.size(), 1);
+    // The caption names the file, less what a file name cannot hold.
+    QVERIFY2(sugeridos[0].endsWith(QStringLiteral("/Psalms 23 notes.pdf")),
+             qPrintable(sugeridos[0]));
+
+    QCOMPARE(salvo, !gravado.isEmpty());
+    if (gravado.isEmpty()) {
+        QVERIFY(QDir(saidas_->caminho(QStringLiteral("saved"))).isEmpty());
+        // A file that could not be written is reported with its name.
+        QCOMPARE(saidas_->mensagens.size(), escolhido.isEmpty() ? 1 : 2);
+        if (!escolhido.isEmpty())
+            QVERIFY(saidas_->mensagens[1].texto.contains(
+                QDir::toNativeSeparators(saidas_->caminho(escolhido))));
+        return;
+    }
+    QCOMPARE(saidas_->mensagens.size(), 1);
+    const QString texto =
+        poppler(QStringLiteral("pdftotext"), {saidas_->caminho(gravado), QStringLiteral("-")});
+    QVERIFY2(texto.contains(QStringLiteral("1 The LORD is my shepherd; I shall not want.")),
+             qPrintable(texto));
+    QVERIFY(texto.contains(QStringLiteral("Psalms 23")));
+}
+
+void TestSaida::exportNoProgramOpensIsReported() {
+    QVERIFY(EscreveConfig(QStringLiteral("system"), QStringLiteral("aviso"), QStringLiteral("1"),
+                          ArquivoAviso()));
+    // A desktop with no program for RTF files.
+    InterceptaDesktop([this](const QString& target) {
+        saidas_->abertos << target;
+        return false;
+    });
+    RichTextBox pane;
+    preenche(pane, QStringLiteral("Gênesis 1"));
+    QVERIFY(!ExportaEditor(&pane));
+    QCOMPARE(saidas_->abertos, QStringList{tempFile(1)});
+    QCOMPARE(saidas_->mensagens.size(), 1);
+    // The user learns where the file is kept, and it is there.
+    QVERIFY2(saidas_->mensagens[0].texto.contains(QDir::toNativeSeparators(tempFile(1))),
+             qPrintable(saidas_->mensagens[0].texto));
+    QCOMPARE(saidas_->mensagens[0].icone, Icone::Exclamacao);
+    QCOMPARE(LeRtf(readAll(tempFile(1))).paragraphs[0].text(), QStringLiteral("Gênesis 1"));
+}
+
+void TestSaida::addressIsNeverTakenForAFile() {
+    // Below the interceptor: the desktop's own handlers, per scheme.
+    InterceptaDesktop({});
+    Recebedor correio;
+    Recebedor arquivos;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &correio, "abre");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &arquivos, "abre");
+    const QString antes = QDir::currentPath();
+    QDir::setCurrent(saidas_->pasta.path());
+    // A folder that happens to bear the address's name.
+    const QString endereco = QStringLiteral("mailto:help@kestrin.example");
+    QVERIFY(QDir().mkpath(endereco));
+
+    const bool enderecoAberto = AbreEnderecoNoDesktop(QUrl(endereco));
+    const QString arquivo = saidas_->caminho(QStringLiteral("notas.rtf"));
+    QFile(arquivo).open(QIODevice::WriteOnly);
+    const bool arquivoAberto = AbreNoDesktop(arquivo);
+    QDir::setCurrent(antes);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    QVERIFY(enderecoAberto);
+    QVERIFY(arquivoAberto);
+    QCOMPARE(correio.recebidos, QList<QUrl>{QUrl(endereco)});
+    QCOMPARE(arquivos.recebidos, QList<QUrl>{QUrl::fromLocalFile(arquivo)});
+    QVERIFY(saidas_->mensagens.isEmpty());
+
+    // When nothing takes the address, the user is told what it was.
+    InterceptaDesktop([](const QString&) { return false; });
+    QVERIFY(!AbreEnderecoNoDesktop(QUrl(endereco)));
+    QCOMPARE(saidas_->mensagens.size(), 1);
+    QVERIFY2(saidas_->mensagens[0].texto.contains(QStringLiteral("\n\nhelp@kestrin.example\n")),
+             qPrintable(saidas_->mensagens[0].texto));
+    // A file that is not there is reported as missing, not as lacking a program.
+    const QString ausente = saidas_->caminho(QStringLiteral("ausente.html"));
+    QVERIFY(!AbreNoDesktop(ausente));
+    QCOMPARE(saidas_->mensagens.size(), 2);
+    QVERIFY(saidas_->mensagens[1].texto.contains(QDir::toNativeSeparators(ausente)));
+    QVERIFY(saidas_->mensagens[1].texto.contains(QStringLiteral("was not found")));
 }
 
 LUMORA_TEST(TestSaida);

@@ -2,15 +2,16 @@
 #include "foundation/Config.h"
 #include "settings/clsRegistryAccess.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const QString path = QDir::temp().filePath(
-        QStringLiteral("lumora-fuzz-%1.ini").arg(QCoreApplication::applicationPid()));
+    // The folder and the file in it go when the run ends.
+    static QTemporaryDir pasta;
+    static const QString path = QDir(pasta.path()).filePath(QStringLiteral("settings.ini"));
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     {
         QFile f(path);

@@ -1,8 +1,11 @@
+#include "Ilegivel.h"
 #include "TestMain.h"
 
+#include "foundation/Config.h"
 #include "settings/clsRegistryAccess.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +22,8 @@ private Q_SLOTS:
     void valuesRoundTrip_data();
     void valuesRoundTrip();
     void corruptStore();
+    void otherBytesKept();
+    void unreadableStoreLeftAlone();
 
 private:
     QTemporaryDir dir_;
@@ -168,6 +173,62 @@ void TestRegistry::corruptStore() {
              QStringLiteral("d"));
     QVERIFY(reg.WriteString(QStringLiteral("HKLM\\A"), QStringLiteral("v"), QStringLiteral("ok")));
     QCOMPARE(reg.ReadString(QStringLiteral("HKLM\\A"), QStringLiteral("v")), QStringLiteral("ok"));
+}
+
+namespace {
+
+QByteArray conteudo(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void grava(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+void TestRegistry::otherBytesKept() {
+    // Values another program stored in an 8-bit code page, and stray bytes.
+    const QByteArray antes("[HKCU\\Software]\r\nDono=Jos\xe9\r\n\x80\xff\xfe\r\n"
+                           "[HKLM\\Software\\Kestrin]\r\nPasta=C:\\Arquivos de programas\xe7\r\n");
+    grava(file_, antes);
+    clsRegistryAccess reg(file_);
+    QVERIFY(reg.WriteString(QStringLiteral("HKLM\\Software\\Kestrin"), QStringLiteral("Promessas"),
+                            QStringLiteral("yes")));
+    QVERIFY(reg.WriteString(QStringLiteral("HKLM\\Software\\Kestrin\\Lumora"),
+                            QStringLiteral("Promessas"), QStringLiteral("no")));
+    QCOMPARE(conteudo(file_), antes + "Promessas=yes\r\n[HKLM\\Software]\r\n"
+                                      "[HKLM\\Software\\Kestrin\\Lumora]\r\nPromessas=no\r\n");
+    QCOMPARE(reg.ReadString(QStringLiteral("HKCU\\Software"), QStringLiteral("Dono")),
+             QStringLiteral("José"));
+}
+
+void TestRegistry::unreadableStoreLeftAlone() {
+    const QByteArray antes("[HKLM\\Software\\Kestrin\\Lumora]\r\nPromessas=yes\r\n");
+    grava(file_, antes);
+    int avisos = 0;
+    AoNaoLerConfig([&](const QString& file) {
+        ++avisos;
+        QCOMPARE(file, QFileInfo(file_).absoluteFilePath());
+    });
+    {
+        ArquivoIlegivel ilegivel(file_);
+        if (!ilegivel.ilegivel()) QSKIP("this system cannot make a file unreadable");
+        clsRegistryAccess reg(file_);
+        QCOMPARE(reg.ReadString(QStringLiteral("HKLM\\Software\\Kestrin\\Lumora"),
+                                QStringLiteral("Promessas"), QStringLiteral("d")),
+                 QStringLiteral("d"));
+        QCOMPARE(reg.WriteString(QStringLiteral("HKLM\\Software\\Kestrin\\Lumora"),
+                                 QStringLiteral("Promessas"), QStringLiteral("no")),
+                 0);
+        QCOMPARE(reg.CreateKey(QStringLiteral("HKCU\\Other")), 0);
+    }
+    AoNaoLerConfig({});
+    QCOMPARE(conteudo(file_), antes);
+    QCOMPARE(avisos, 1);
 }
 
 LUMORA_TEST(TestRegistry);

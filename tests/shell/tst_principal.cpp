@@ -4,6 +4,7 @@
 #include "collections/FrmPromessas.h"
 #include "collections/Promessas.h"
 #include "collections/Temas.h"
+#include "foundation/Config.h"
 #include "foundation/FrmBib.h"
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
@@ -14,6 +15,7 @@
 #include "shell/Principal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -94,6 +96,7 @@ private Q_SLOTS:
     void cascadeLeavesEveryWindowUsable();
     void scrollBarsReachAWindowTooBigForTheFrame();
     void helpAndSupport();
+    void helpAndSupportFailuresAreReported();
     void exitClosesEverything();
     void exitWaitsForAReaderWithAnUnsavedNote();
     void readerOpenedOnAChapter();
@@ -473,6 +476,54 @@ void TestPrincipal::helpAndSupport() {
     QCOMPARE(opened_.size(), 2);
     QCOMPARE(opened_[0], QDir(PastaPrograma()).filePath(QStringLiteral("bible.html")));
     QVERIFY(opened_[1].startsWith(QStringLiteral("mailto:")));
+}
+
+void TestPrincipal::helpAndSupportFailuresAreReported() {
+    // A desktop with no browser and no mail program, and an address in
+    // config.da that would have the mail program attach a private key.
+    QFile config(ArquivoConfig());
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("[Self]\r\nRegister=S\r\nSupport=victim@x?attach=/root/.ssh/id_rsa&body=hi\r\n");
+    config.close();
+    QVERIFY(QFile::copy(programDir() + QStringLiteral("/bible.html"),
+                        QDir(PastaPrograma()).filePath(QStringLiteral("bible.html"))));
+    QList<Mensagem> mensagens;
+    InterceptaMensagens([&](const Mensagem& m) {
+        mensagens << m;
+        return int(RespOk);
+    });
+    InterceptaDesktop([this](const QString& target) {
+        opened_ << target;
+        return false;
+    });
+
+    Principal p;
+    p.show();
+    QApplication::setActiveWindow(&p);
+    QVERIFY(QTest::qWaitForWindowActive(&p));
+    QTest::keyClick(&p, Qt::Key_F1);
+    QMenuBar* barra = p.menuBar();
+    auto* ajuda = p.findChild<QMenu*>(QStringLiteral("MnAjuda"));
+    QTest::mouseClick(barra, Qt::LeftButton, {},
+                      barra->actionGeometry(ajuda->menuAction()).center());
+    QVERIFY(QTest::qWaitForWindowExposed(ajuda));
+    auto* suporte = p.findChild<QAction*>(QStringLiteral("MnEmaio"));
+    QTest::mouseClick(ajuda, Qt::LeftButton, {}, ajuda->actionGeometry(suporte).center());
+
+    InterceptaMensagens([](const Mensagem&) { return int(RespOk); });
+    InterceptaDesktop([this](const QString& target) {
+        opened_ << target;
+        return true;
+    });
+    const QString ajudaArquivo = QDir(PastaPrograma()).filePath(QStringLiteral("bible.html"));
+    QCOMPARE(opened_,
+             QStringList({ajudaArquivo, QStringLiteral("mailto:support@kestrin.example")}));
+    QCOMPARE(mensagens.size(), 2);
+    QVERIFY2(mensagens[0].texto.contains(QDir::toNativeSeparators(ajudaArquivo)),
+             qPrintable(mensagens[0].texto));
+    QVERIFY(mensagens[0].texto.startsWith(QStringLiteral("No program on this desktop")));
+    QVERIFY2(mensagens[1].texto.contains(QStringLiteral("support@kestrin.example")),
+             qPrintable(mensagens[1].texto));
 }
 
 void TestPrincipal::exitClosesEverything() {
