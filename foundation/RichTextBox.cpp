@@ -528,12 +528,13 @@ void RichTextBox::applyMousePointer() {
 
 int RichTextBox::Find(const QString& text, int start, int end, int options) {
     const QString haystack = Text();
-    if (!(options & FindMatchCase) && !m_foldedValid) {
+    const bool folds = !(options & FindMatchCase) || holdsApostrophe(text);
+    if (folds && !m_foldedValid) {
         m_foldedText = foldCase(haystack);
         m_foldedValid = true;
     }
     const qsizetype pos = findText(haystack, text, start, end, options,
-                                   (options & FindMatchCase) ? QStringView() : m_foldedText);
+                                   folds ? QStringView(m_foldedText) : QStringView());
     if (pos < 0) return -1;
     selectText(int(pos), int(pos + text.size()));
     return int(pos);
