@@ -30,6 +30,8 @@ void TestKjv::initTestCase() {
     bib_.carrega(programDir());
     QVERIFY2(!bib_.RichVelho.isEmpty() && !bib_.RichNovo.isEmpty(),
              "old.txt and New.txt must be generated in the program folder by the build");
+    // The whole text passes the load checks without leave for an excerpt.
+    if (!TextoParcialAceito()) QCOMPARE(bib_.problema(), QString());
 }
 
 void TestKjv::fileFormat() {
