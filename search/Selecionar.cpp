@@ -30,6 +30,13 @@ QString mensagemVariasInvalidas() {
                           "Ex:  'Moses/Elijah/Jesus Christ'");
 }
 
+QString mensagemMuitosTextos(qsizetype textos) {
+    return QStringLiteral("Too many texts to search at once: %1.\n"
+                          "Please separate at most %2 texts with '/'.")
+        .arg(textos)
+        .arg(MaximoTextos);
+}
+
 namespace {
 
 QString naoAchado(TipoBusca tipo, const QString& area) {
@@ -377,10 +384,16 @@ public:
 
     ResultadoSelecao executa() {
         if (r_.termo.isEmpty()) return r_;
-        if (apuravarias(r_.termo).size() > 1) {
+        const qsizetype textos = apuravarias(r_.termo).size();
+        if (textos > 1) {
             if (!validavarias(r_.termo)) {
                 r_.estado = ResultadoSelecao::Invalido;
                 r_.mensagem = mensagemVariasInvalidas();
+                return r_;
+            }
+            if (textos > MaximoTextos) {
+                r_.estado = ResultadoSelecao::Invalido;
+                r_.mensagem = mensagemMuitosTextos(textos);
                 return r_;
             }
             if (pedido_.todos) return procuraJunto();
