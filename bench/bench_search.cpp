@@ -5,6 +5,8 @@
 
 #include "Bench.h"
 
+#include <QAbstractTextDocumentLayout>
+
 #include "foundation/FrmBib.h"
 #include "foundation/Pastas.h"
 #include "foundation/RichTextBox.h"
@@ -96,6 +98,37 @@ int main(int argc, char** argv) {
     report("  of which building the formatted text",
            medianMicros(11, [&] { keep(formatar(grande, QStringLiteral("king"), FindWholeWord)); }),
            "-");
+
+    // The whole result for "the" (about 24,000 verses), as the window shows it
+    // after the user agrees to format: build, format, show and lay out.
+    {
+        const ResultadoSelecao tudo = Seleciona(pedido(QStringLiteral("the")), textos);
+        RichTextBox visivel;
+        visivel.setFontSize(10);
+        visivel.resize(800, 500);
+        visivel.show();
+        QApplication::processEvents();
+        auto mostra = [&](const QString& caixa, int opcoes, const ResultadoSelecao& r) {
+            return medianMicros(3, [&] {
+                visivel.setRichDoc(formatar(r.texto(), caixa, opcoes));
+                keep(visivel.document()->documentLayout()->documentSize());
+                QApplication::processEvents();
+            });
+        };
+        report(qPrintable(QStringLiteral("format and show the whole \"the\" result (%1 verses)")
+                              .arg(tudo.versos)),
+               mostra(QStringLiteral("the"), FindWholeWord, tudo), "< 300 ms");
+        report("  of which building the formatted text",
+               medianMicros(
+                   5, [&] { keep(formatar(tudo.texto(), QStringLiteral("the"), FindWholeWord)); }),
+               "-");
+        PedidoSelecao senhor = pedido(QStringLiteral("LORD"));
+        senhor.matchCase = true;
+        const ResultadoSelecao lord = Seleciona(senhor, textos);
+        report(qPrintable(QStringLiteral("format and show \"LORD\", match case (%1 verses)")
+                              .arg(lord.versos)),
+               mostra(QStringLiteral("LORD"), FindWholeWord | FindMatchCase, lord), "-");
+    }
 
     const QString cli = QDir(program).filePath(QStringLiteral("lumora-cli"));
     const double processo = processMicros(

@@ -3,6 +3,8 @@
 #include "FindText.h"
 
 #include <QFile>
+#include <QHash>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QSaveFile>
 #include <QSignalBlocker>
@@ -195,24 +197,58 @@ RichDoc RichTextBox::toRichDoc() const {
 }
 
 void RichTextBox::setRichDoc(const RichDoc& rich) {
-    QTextDocument* doc = document();
-    const bool undo = doc->isUndoRedoEnabled();
-    // Switching undo off also forgets the history of the old content.
+    // Filled apart and then put in place of the shown document: edits to the
+    // shown one are laid out at once, all of them, which for a result of
+    // thousands of verses took seconds, while a new document is laid out a
+    // screenful at a time.
+    QTextDocument* old = document();
+    const bool undo = old->isUndoRedoEnabled();
+    auto* doc = new QTextDocument(this);
     doc->setUndoRedoEnabled(false);
-    doc->clear();
+    doc->setDefaultFont(old->defaultFont());
+    doc->setDocumentMargin(old->documentMargin());
+    doc->setDefaultTextOption(old->defaultTextOption());
+    doc->setIndentWidth(old->indentWidth());
     QTextCursor cursor(doc);
     cursor.beginEditBlock();
+    // Formats repeat from run to run: build each distinct one once.
+    QHash<QString, QTextCharFormat> formats;
     for (qsizetype i = 0; i < rich.paragraphs.size(); ++i) {
         const RichParagraph& para = rich.paragraphs[i];
         if (i == 0)
             cursor.setBlockFormat(toQt(para));
         else
             cursor.insertBlock(toQt(para), QTextCharFormat());
-        for (const RichRun& run : para.runs)
-            cursor.insertText(withParagraphBreaks(run.text), toQt(run.format));
+        for (const RichRun& run : para.runs) {
+            const RichCharFormat& f = run.format;
+            const QString key = QStringLiteral("%1%2%3/%4/%5/%6")
+                                    .arg(int(f.bold))
+                                    .arg(int(f.italic))
+                                    .arg(int(f.underline))
+                                    .arg(f.color)
+                                    .arg(f.pointSize)
+                                    .arg(f.fontName);
+            auto it = formats.find(key);
+            if (it == formats.end()) it = formats.insert(key, toQt(f));
+            cursor.insertText(run.text.contains(u'\n') ? withParagraphBreaks(run.text) : run.text,
+                              *it);
+        }
     }
     cursor.endEditBlock();
+    const QFont font = old->defaultFont();
+    // The pane's own first document goes with the swap; later ones are ours.
+    const QPointer<QTextDocument> anterior(old);
+    setDocument(doc);
+    if (anterior && anterior->parent() == this) anterior->deleteLater();
+    doc->setDefaultFont(font);
     doc->setUndoRedoEnabled(undo);
+    connect(doc, &QTextDocument::contentsChanged, this, [this] {
+        m_textValid = false;
+        m_foldedValid = false;
+    });
+    m_textValid = false;
+    m_foldedValid = false;
+    if (m_coresDoPainel) m_coresDoPainel->setDocument(doc);
     setTextCursor(QTextCursor(document()));
 }
 

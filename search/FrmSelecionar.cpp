@@ -271,7 +271,9 @@ void FrmSelecionar::criaBarras() {
     XPprogress1->setRange(0, 100);
     XPprogress1->setTextVisible(true);
     XPprogress1->setAlignment(Qt::AlignCenter);
-    XPprogress1->setFixedWidth(195);
+    // Narrows with the window down to a width that still shows "100%".
+    XPprogress1->setMinimumWidth(60);
+    XPprogress1->setMaximumWidth(195);
     XPprogress1->setMaximumHeight(16);
     XPprogress1->setStyleSheet(
         QStringLiteral("QProgressBar { border: 1px solid #808080; text-align: center; }"
@@ -304,24 +306,33 @@ void FrmSelecionar::criaLayout() {
     auto* bar = new QHBoxLayout(status);
     bar->setContentsMargins(2, 1, 2, 1);
     bar->setSpacing(6);
-    // The bar's place stays taken while it is hidden, so the labels keep still.
+    // The bar's place stays taken while it is hidden, so the labels keep still;
+    // it gives up width before any label does.
     auto* lugar = new QWidget(status);
-    lugar->setFixedWidth(195);
+    lugar->setMinimumWidth(XPprogress1->minimumWidth());
+    lugar->setMaximumWidth(XPprogress1->maximumWidth());
+    lugar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto* lugarLayout = new QHBoxLayout(lugar);
     lugarLayout->setContentsMargins(0, 0, 0, 0);
     lugarLayout->addWidget(XPprogress1);
-    bar->addWidget(lugar);
-    bar->addWidget(rotulo(QStringLiteral("Elapsed time:"), QStringLiteral("Label5"), status));
-    bar->addWidget(Label6);
-    bar->addWidget(rotulo(QStringLiteral("Found verses:"), QStringLiteral("Label1"), status));
-    bar->addWidget(Label4);
-    bar->addStretch(1);
+    bar->addWidget(lugar, 1);
+    for (QLabel* l :
+         {rotulo(QStringLiteral("Elapsed time:"), QStringLiteral("Label5"), status), Label6,
+          rotulo(QStringLiteral("Found verses:"), QStringLiteral("Label1"), status), Label4}) {
+        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        l->setMinimumWidth(std::max(l->minimumWidth(), l->sizeHint().width()));
+        bar->addWidget(l);
+    }
+    bar->addStretch(0);
 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
     main->addLayout(middle, 1);
     main->addWidget(status);
+
+    // Never narrower than its status row, whose widgets would else overlap.
+    setMinimumWidth(std::max(middle->minimumSize().width(), bar->minimumSize().width()));
 
     // The window sees keys before its controls.
     installEventFilter(this);
@@ -345,7 +356,8 @@ void FrmSelecionar::Form_Activate() {
     Chk4->setChecked(true);
     OpcoesBusca = 2;
     if (!Picture3->isHidden()) Text1->setFocus();
-    XPprogress1->setValue(0);
+    // A finished search's bar stays full while it shows.
+    if (XPprogress1->isHidden()) XPprogress1->setValue(0);
 }
 
 void FrmSelecionar::opcoesMudaram() {
@@ -475,6 +487,7 @@ void FrmSelecionar::termina(const ResultadoSelecao& r) {
         break;
     case ResultadoSelecao::Achado:
         Label4->setText(QString::number(r.versos));
+        XPprogress1->setValue(100);
         mostraResultado(r);
         // The single-text search leaves its progress on show until "&Back".
         if (r.tipo != TipoBusca::Unico) XPprogress1->hide();
