@@ -3,14 +3,15 @@
 #include "FindText.h"
 
 #include <QFile>
-#include <QHash>
-#include <QPointer>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <vector>
 
 #include <algorithm>
 
@@ -211,28 +212,30 @@ void RichTextBox::setRichDoc(const RichDoc& rich) {
     doc->setIndentWidth(old->indentWidth());
     QTextCursor cursor(doc);
     cursor.beginEditBlock();
-    // Formats repeat from run to run: build each distinct one once.
-    QHash<QString, QTextCharFormat> formats;
+    // Formats repeat from run to run and paragraph to paragraph: build each
+    // distinct one once.
+    std::vector<std::pair<RichCharFormat, QTextCharFormat>> formats;
+    const auto formatOf = [&formats](const RichCharFormat& f) -> const QTextCharFormat& {
+        for (const auto& [rich, qt] : formats)
+            if (rich == f) return qt;
+        formats.emplace_back(f, toQt(f));
+        return formats.back().second;
+    };
+    const RichParagraph* last = nullptr;
+    QTextBlockFormat blockFormat;
     for (qsizetype i = 0; i < rich.paragraphs.size(); ++i) {
         const RichParagraph& para = rich.paragraphs[i];
+        if (!last || para.leftIndent != last->leftIndent || para.rightIndent != last->rightIndent ||
+            para.firstIndent != last->firstIndent || para.align != last->align)
+            blockFormat = toQt(para);
+        last = &para;
         if (i == 0)
-            cursor.setBlockFormat(toQt(para));
+            cursor.setBlockFormat(blockFormat);
         else
-            cursor.insertBlock(toQt(para), QTextCharFormat());
-        for (const RichRun& run : para.runs) {
-            const RichCharFormat& f = run.format;
-            const QString key = QStringLiteral("%1%2%3/%4/%5/%6")
-                                    .arg(int(f.bold))
-                                    .arg(int(f.italic))
-                                    .arg(int(f.underline))
-                                    .arg(f.color)
-                                    .arg(f.pointSize)
-                                    .arg(f.fontName);
-            auto it = formats.find(key);
-            if (it == formats.end()) it = formats.insert(key, toQt(f));
+            cursor.insertBlock(blockFormat, QTextCharFormat());
+        for (const RichRun& run : para.runs)
             cursor.insertText(run.text.contains(u'\n') ? withParagraphBreaks(run.text) : run.text,
-                              *it);
-        }
+                              formatOf(run.format));
     }
     cursor.endEditBlock();
     const QFont font = old->defaultFont();
@@ -240,7 +243,8 @@ void RichTextBox::setRichDoc(const RichDoc& rich) {
     const QPointer<QTextDocument> anterior(old);
     setDocument(doc);
     if (anterior && anterior->parent() == this) anterior->deleteLater();
-    doc->setDefaultFont(font);
+    // A font set now would lay the whole document out at once.
+    if (doc->defaultFont() != font) doc->setDefaultFont(font);
     doc->setUndoRedoEnabled(undo);
     connect(doc, &QTextDocument::contentsChanged, this, [this] {
         m_textValid = false;
