@@ -92,6 +92,7 @@ private Q_SLOTS:
     void activationResetsOptions();
     void unreadableTestament();
     void badInput();
+    void statusRow();
 
 private:
     QTemporaryDir* dir_ = nullptr;
@@ -422,6 +423,54 @@ void TestFrmSelecionar::badInput() {
     QVERIFY(pesquisa(w, QStringLiteral("  ")));
     QVERIFY(!w.XPprogress1->isHidden());
     QCOMPARE(w.RichTextBox1->Text(), QString());
+}
+
+void TestFrmSelecionar::statusRow() {
+    Principal p;
+    p.resize(1920, 1080);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    auto* w = new FrmSelecionar;
+    QMdiSubWindow* sub = p.abreJanela(w);
+    auto* other = new FrmSelecionar;
+    QMdiSubWindow* otherSub = p.abreJanela(other);
+    p.mdiArea()->setActiveSubWindow(sub);
+
+    // A real search: typed, started with the mouse.
+    QTest::mouseClick(w->Text1, Qt::LeftButton);
+    QTest::keyClicks(w->Text1, QStringLiteral("love"));
+    QSignalSpy fim(w, &FrmSelecionar::pesquisaTerminada);
+    QTest::mouseClick(w->Image4, Qt::LeftButton);
+    QVERIFY(fim.wait(20000));
+    QVERIFY(w->XPprogress1->isVisible());
+    QCOMPARE(w->XPprogress1->value(), 100);
+    // Coming back to the window does not empty a bar that still shows.
+    p.mdiArea()->setActiveSubWindow(otherSub);
+    p.mdiArea()->setActiveSubWindow(sub);
+    QCOMPARE(w->XPprogress1->value(), 100);
+
+    const auto rect = [w](const QWidget* child) {
+        return QRect(child->mapTo(w, QPoint(0, 0)), child->size());
+    };
+    const QStringList labels{"Label5", "Label6", "Label1", "Label4"};
+    // The narrowest the window goes, side by side at 1024 px, and wide.
+    for (const int width : {1, 512, 1900}) {
+        sub->resize(width, 480);
+        QApplication::processEvents();
+        QVERIFY(w->width() >= w->minimumWidth());
+        const QRect bar = rect(w->XPprogress1);
+        QVERIFY2(bar.width() >= 60, qPrintable(QString::number(w->width())));
+        QRect previous = bar;
+        for (const QString& name : labels) {
+            const auto* label = w->findChild<QLabel*>(name);
+            QVERIFY(label);
+            const QRect r = rect(label);
+            QVERIFY2(!r.intersects(bar), qPrintable(name + u' ' + QString::number(w->width())));
+            QVERIFY2(r.left() >= previous.right(), qPrintable(name));
+            QVERIFY2(r.right() < w->width(), qPrintable(name));
+            previous = r;
+        }
+    }
 }
 
 LUMORA_TEST(TestFrmSelecionar);
