@@ -10,6 +10,7 @@
 #include "shell/Principal.h"
 #include "shell/Skins.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -23,9 +24,11 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSoundEffect>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QThread>
 #include <QToolButton>
 #include <QUrl>
@@ -606,12 +609,24 @@ bool FrmSelecionar::capitulo2(const QString& texto) {
 
 void FrmSelecionar::passaMouse(const QPoint& pos) {
     const QTextCursor cursor = RichTextBox1->cursorForPosition(pos);
-    const QString linha = cursor.block().text();
+    const QTextBlock bloco = cursor.block();
+    const QString linha = bloco.text();
     qsizetype p = cursor.positionInBlock();
     // The cursor falls between two characters; the one under the pointer is
     // either of them.
     if (p >= linha.size() || !isWordChar(linha[p])) --p;
-    const QString titulo = tituloNoPonto(linha, p);
+    QString titulo = tituloNoPonto(linha, p);
+    if (titulo.isEmpty() && bloco.layout() && bloco.layout()->lineCount() > 0) {
+        // Anywhere on a heading's own text, not only on its words.
+        const QRectF caixa = RichTextBox1->document()->documentLayout()->blockBoundingRect(bloco);
+        const QPointF noDocumento(pos.x() + RichTextBox1->horizontalScrollBar()->value(),
+                                  pos.y() + RichTextBox1->verticalScrollBar()->value());
+        for (int i = 0; i < bloco.layout()->lineCount(); ++i) {
+            const QRectF texto =
+                bloco.layout()->lineAt(i).naturalTextRect().translated(caixa.topLeft());
+            if (texto.contains(noDocumento)) titulo = tituloDaLinha(linha);
+        }
+    }
     if (!titulo.isEmpty()) {
         sobMouse_ = QChar(u'\u00B7') + titulo + QChar(u'\u00B7');
         RichTextBox1->setMousePointer(99);
@@ -626,9 +641,11 @@ bool FrmSelecionar::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseMove) {
             passaMouse(static_cast<QMouseEvent*>(event)->position().toPoint());
         } else if (event->type() == QEvent::MouseButtonRelease &&
-                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-                   RichTextBox1->MousePointer() == 99 && sobMouse_.size() > 1) {
-            capitulo2(sobMouse_.mid(1, sobMouse_.size() - 2));
+                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            // A click without a move before it still names what lies under it.
+            passaMouse(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (RichTextBox1->MousePointer() == 99 && sobMouse_.size() > 1)
+                capitulo2(sobMouse_.mid(1, sobMouse_.size() - 2));
         }
         return QWidget::eventFilter(watched, event);
     }

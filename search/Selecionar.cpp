@@ -846,3 +846,10 @@ QString tituloNoPonto(QStringView texto, qsizetype pos) {
     if (antes < 0 || depois >= texto.size()) return {};
     return texto.sliced(antes + 1, depois - antes - 1).toString();
 }
+
+QString tituloDaLinha(QStringView linha) {
+    if (linha.size() < 3 || linha.front() != Ponto || linha.back() != Ponto) return {};
+    const QStringView dentro = linha.sliced(1, linha.size() - 2);
+    if (dentro.contains(Ponto) || !dentro.contains(u"(cap.")) return {};
+    return dentro.toString();
+}

@@ -146,3 +146,8 @@ CapituloTitulo capituloDoTitulo(QStringView texto);
 // without them, when pos lies inside a word of capitals of a heading line;
 // empty otherwise.
 QString tituloNoPonto(QStringView texto, qsizetype pos);
+
+// The heading a result line holds, between its two dots and without them,
+// when the whole line is a heading; empty otherwise. The whole heading is one
+// link, wherever the pointer rests on it.
+QString tituloDaLinha(QStringView linha);

@@ -93,6 +93,7 @@ private Q_SLOTS:
     void unreadableTestament();
     void badInput();
     void statusRow();
+    void wholeHeadingIsALink();
 
 private:
     QTemporaryDir* dir_ = nullptr;
@@ -471,6 +472,44 @@ void TestFrmSelecionar::statusRow() {
             previous = r;
         }
     }
+}
+
+void TestFrmSelecionar::wholeHeadingIsALink() {
+    Principal p;
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    auto* w = new FrmSelecionar;
+    p.abreJanela(w)->resize(760, 520);
+    QVERIFY(pesquisa(*w, QStringLiteral("LORD")));
+    QWidget* viewport = w->RichTextBox1->viewport();
+    const QTextBlock heading = w->RichTextBox1->document()->findBlockByNumber(6);
+    QCOMPARE(heading.text(), QStringLiteral("\u00B7GENESIS  (cap. 1)\u00B7"));
+    const auto at = [&](int i) {
+        QTextCursor c(heading);
+        c.setPosition(heading.position() + i);
+        QTextCursor d(heading);
+        d.setPosition(heading.position() + i + 1);
+        // Between the character's two edges.
+        return QPoint((w->RichTextBox1->cursorRect(c).center().x() +
+                       w->RichTextBox1->cursorRect(d).center().x()) /
+                          2,
+                      w->RichTextBox1->cursorRect(c).center().y());
+    };
+    // The dot, the name, the spaces, the parenthesis, "cap.", the number, the last dot.
+    int expected = int(leitores(p).size());
+    for (const int i : {0, 3, 8, 9, 10, 12, 15, 17, 18, 19}) {
+        const QPoint point = at(i);
+        QTest::mouseMove(viewport, point);
+        QCOMPARE(w->RichTextBox1->MousePointer(), 99);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, point);
+        QVERIFY2(leitores(p).size() == ++expected, qPrintable(QString::number(i)));
+        QCOMPARE(leitores(p).last()->titulo(), QStringLiteral("GENESIS 1"));
+        p.mdiArea()->setActiveSubWindow(p.mdiArea()->subWindowList().first());
+    }
+    // Past the heading's end the line is no link.
+    const QPoint beyond(viewport->width() - 5, at(3).y());
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, beyond);
+    QCOMPARE(leitores(p).size(), expected);
 }
 
 LUMORA_TEST(TestFrmSelecionar);
