@@ -250,6 +250,12 @@ void Busca::procura(const Testamento& t) {
         RichTextBox1->verticalScrollBar()->setValue(0);
         RichTextBox1->setSelStart(marcas.isEmpty() ? 0 : int(marcas.first()));
         RichTextBox1->ensureCursorVisible();
+        // A hit below the first screen comes up to a third of the height,
+        // with the verses before it in view.
+        QScrollBar* barra = RichTextBox1->verticalScrollBar();
+        if (barra->value() > 0)
+            barra->setValue(barra->value() + RichTextBox1->cursorRect().top() -
+                            RichTextBox1->viewport()->height() / 3);
         posicao = passo.posicao;
         botao->setText(QString::fromLatin1(t.procurando));
         Label2->setText(passo.capitulo.titulo);
