@@ -7,6 +7,7 @@
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
 #include "reader/Biblia.h"
+#include "search/BuscaTestamento.h"
 #include "shell/Principal.h"
 #include "shell/Skins.h"
 
@@ -597,14 +598,38 @@ bool FrmSelecionar::capitulo2(const QString& texto) {
     const CapituloTitulo alvo = capituloDoTitulo(texto);
     if (alvo.livro == 0) return false;
     if (Principal* principal = Principal::instancia()) {
-        principal->abreLeitor(alvo.livro, alvo.capitulo);
+        leitor_ = principal->abreLeitor(alvo.livro, alvo.capitulo);
     } else {
         auto* leitor = new Biblia;
         leitor->mostraCapitulo(alvo.livro, alvo.capitulo);
         leitor->show();
         leitor->raise();
+        leitor_ = leitor;
     }
     return true;
+}
+
+void FrmSelecionar::mostraNoLeitor(Biblia* leitor, int verso) {
+    RichTextBox* pagina = leitor->RichTextBox2; // the chapter page
+    const QString texto = pagina->Text();
+    // The searched texts marked as the testament search marks its hits.
+    const QStringList termos = apuravarias(Text1->text());
+    for (const QString& termo : termos) {
+        if (termo.size() < 2) continue;
+        for (const qsizetype p : MarcaPalavras(texto, termo, OpcoesBusca)) {
+            pagina->setSelStart(int(p));
+            pagina->setSelLength(int(termo.size()));
+            pagina->setSelBold(true);
+            pagina->setSelColor(QColor::fromRgb(QRgb(CorMarcaBusca)));
+        }
+    }
+    // The verse of the entry at the top of the page.
+    const qsizetype linha =
+        verso > 0 ? texto.indexOf(QStringLiteral("\n") + QString::number(verso) + u' ') : -1;
+    pagina->setSelStart(linha < 0 ? 0 : int(linha + 1));
+    pagina->ensureCursorVisible();
+    QScrollBar* barra = pagina->verticalScrollBar();
+    if (linha >= 0) barra->setValue(barra->value() + pagina->cursorRect().top());
 }
 
 void FrmSelecionar::passaMouse(const QPoint& pos) {
@@ -629,6 +654,12 @@ void FrmSelecionar::passaMouse(const QPoint& pos) {
     }
     if (!titulo.isEmpty()) {
         sobMouse_ = QChar(u'\u00B7') + titulo + QChar(u'\u00B7');
+        // The entry's verse line follows its heading.
+        const QString verso = bloco.next().text();
+        qsizetype digitos = 0;
+        while (digitos < verso.size() && digitos < 4 && verso[digitos].isDigit())
+            ++digitos;
+        versoSobMouse_ = verso.left(digitos).toInt();
         RichTextBox1->setMousePointer(99);
     } else {
         sobMouse_.clear();
@@ -644,8 +675,9 @@ bool FrmSelecionar::eventFilter(QObject* watched, QEvent* event) {
                    static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             // A click without a move before it still names what lies under it.
             passaMouse(static_cast<QMouseEvent*>(event)->position().toPoint());
-            if (RichTextBox1->MousePointer() == 99 && sobMouse_.size() > 1)
-                capitulo2(sobMouse_.mid(1, sobMouse_.size() - 2));
+            if (RichTextBox1->MousePointer() == 99 && sobMouse_.size() > 1 &&
+                capitulo2(sobMouse_.mid(1, sobMouse_.size() - 2)) && leitor_)
+                mostraNoLeitor(leitor_, versoSobMouse_);
         }
         return QWidget::eventFilter(watched, event);
     }

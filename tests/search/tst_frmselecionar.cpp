@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void badInput();
     void statusRow();
     void wholeHeadingIsALink();
+    void readerShowsTheVerse();
 
 private:
     QTemporaryDir* dir_ = nullptr;
@@ -510,6 +512,47 @@ void TestFrmSelecionar::wholeHeadingIsALink() {
     const QPoint beyond(viewport->width() - 5, at(3).y());
     QTest::mouseClick(viewport, Qt::LeftButton, {}, beyond);
     QCOMPARE(leitores(p).size(), expected);
+}
+
+void TestFrmSelecionar::readerShowsTheVerse() {
+    FrmBib::instance().carrega(programDir());
+    Principal p;
+    p.resize(1024, 600);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    auto* w = new FrmSelecionar;
+    p.abreJanela(w)->resize(600, 500);
+    QVERIFY(pesquisa(*w, QStringLiteral("grass of the field")));
+    QTextBlock heading = w->RichTextBox1->document()->begin();
+    while (heading.isValid() && heading.text() != QStringLiteral("\u00B7MATTHEW  (cap. 6)\u00B7"))
+        heading = heading.next();
+    QVERIFY(heading.isValid());
+    QVERIFY(heading.next().text().startsWith(QStringLiteral("30 ")));
+    QTextCursor c(heading);
+    c.setPosition(heading.position() + 4);
+    w->RichTextBox1->setTextCursor(c);
+    w->RichTextBox1->ensureCursorVisible();
+    const QPoint at = w->RichTextBox1->cursorRect(c).center();
+    QTest::mouseMove(w->RichTextBox1->viewport(), at);
+    QTest::mouseClick(w->RichTextBox1->viewport(), Qt::LeftButton, {}, at);
+
+    Biblia* reader = leitores(p).last();
+    QCOMPARE(reader->titulo(), QStringLiteral("MATTHEW 6"));
+    QApplication::processEvents();
+    RichTextBox* page = reader->RichTextBox2;
+    const qsizetype verse = page->Text().indexOf(QStringLiteral("\n30 "));
+    QVERIFY(verse > 0);
+    QTextCursor v(page->document());
+    v.setPosition(page->documentPosition(int(verse + 1)));
+    QVERIFY(page->verticalScrollBar()->value() > 0);
+    QVERIFY2(page->viewport()->rect().contains(page->cursorRect(v)),
+             qPrintable(QString::number(page->cursorRect(v).top())));
+    // The searched text is marked in the verse, as the testament search marks it.
+    const qsizetype hit = page->Text().indexOf(QStringLiteral("grass of the field"), verse);
+    page->setSelStart(int(hit));
+    page->setSelLength(18);
+    QVERIFY(page->SelBold());
+    QCOMPARE(page->SelColor(), QColor(0, 0, 128));
 }
 
 LUMORA_TEST(TestFrmSelecionar);
