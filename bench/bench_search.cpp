@@ -5,8 +5,6 @@
 
 #include "Bench.h"
 
-#include <QAbstractTextDocumentLayout>
-
 #include "foundation/FrmBib.h"
 #include "foundation/Pastas.h"
 #include "foundation/RichTextBox.h"
@@ -100,7 +98,8 @@ int main(int argc, char** argv) {
            "-");
 
     // The whole result for "the" (about 24,000 verses), as the window shows it
-    // after the user agrees to format: build, format, show and lay out.
+    // after the user agrees to format: build, format, show and lay out what is
+    // on screen.
     {
         const ResultadoSelecao tudo = Seleciona(pedido(QStringLiteral("the")), textos);
         RichTextBox visivel;
@@ -111,8 +110,10 @@ int main(int argc, char** argv) {
         auto mostra = [&](const QString& caixa, int opcoes, const ResultadoSelecao& r) {
             return medianMicros(3, [&] {
                 visivel.setRichDoc(formatar(r.texto(), caixa, opcoes));
-                keep(visivel.document()->documentLayout()->documentSize());
+                // What the user waits for: the first screen laid out and painted;
+                // the rest of the layout follows in steps while the window is idle.
                 QApplication::processEvents();
+                visivel.viewport()->repaint();
             });
         };
         report(qPrintable(QStringLiteral("format and show the whole \"the\" result (%1 verses)")
