@@ -90,8 +90,10 @@ int main(int argc, char** argv) {
         rei.cabecalho + (corte > 0 ? rei.entradas.left(corte + 1) : rei.entradas);
     RichTextBox pane;
     pane.setFontSize(10);
-    const double formata = medianMicros(
-        5, [&] { pane.setRichDoc(formatar(grande, QStringLiteral("king"), FindWholeWord)); });
+    const double formata = medianMicros(5, [&] {
+        pane.setRichDoc(formatar(grande, QStringLiteral("king"), FindWholeWord));
+        pane.terminaCarga();
+    });
     report("format a 2,500-verse result into the result pane", formata, "< 300 ms");
     report("  of which building the formatted text",
            medianMicros(11, [&] { keep(formatar(grande, QStringLiteral("king"), FindWholeWord)); }),
@@ -123,6 +125,18 @@ int main(int argc, char** argv) {
                medianMicros(
                    5, [&] { keep(formatar(tudo.texto(), QStringLiteral("the"), FindWholeWord)); }),
                "-");
+        // The rest of the result goes in while the window is idle; this is the
+        // whole of that work, done at once.
+        {
+            const RichDoc feito = formatar(tudo.texto(), QStringLiteral("the"), FindWholeWord);
+            report("  the whole result put into the pane (in idle steps)",
+                   medianMicros(3,
+                                [&] {
+                                    visivel.setRichDoc(feito);
+                                    visivel.terminaCarga();
+                                }),
+                   "-");
+        }
         PedidoSelecao senhor = pedido(QStringLiteral("LORD"));
         senhor.matchCase = true;
         const ResultadoSelecao lord = Seleciona(senhor, textos);

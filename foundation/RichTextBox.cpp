@@ -10,6 +10,7 @@
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <vector>
 
@@ -169,6 +170,7 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
 }
 
 QString RichTextBox::Text() const {
+    terminaCarga();
     if (!m_textValid) {
         const QTextDocument* doc = document();
         QString text;
@@ -184,6 +186,7 @@ QString RichTextBox::Text() const {
 }
 
 void RichTextBox::setText(const QString& text) {
+    m_carga.reset();
     // Not QTextEdit::setPlainText: that would dress the new text in the format
     // the cursor happened to have.
     document()->setPlainText(withParagraphBreaks(text));
@@ -207,6 +210,7 @@ void RichTextBox::setTextRTF(const QByteArray& rtf) {
 }
 
 RichDoc RichTextBox::toRichDoc() const {
+    terminaCarga();
     RichDoc rich;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         const QTextBlockFormat bf = block.blockFormat();
@@ -226,7 +230,58 @@ RichDoc RichTextBox::toRichDoc() const {
     return rich;
 }
 
+// Puts a RichDoc's paragraphs into a document, in as many steps as the caller
+// likes; formats repeat from run to run and paragraph to paragraph, so each
+// distinct one is built once.
+struct RichTextBox::Carga {
+    RichDoc rich;
+    qsizetype proximo = 0;
+    MedePalavras words;
+    std::vector<std::pair<RichCharFormat, QTextCharFormat>> formats;
+    const RichParagraph* last = nullptr;
+    QTextBlockFormat blockFormat;
+
+    bool terminada() const { return proximo >= rich.paragraphs.size(); }
+
+    const QTextCharFormat& formatOf(const RichCharFormat& f) {
+        for (const auto& [r, qt] : formats)
+            if (r == f) return qt;
+        formats.emplace_back(f, toQt(f));
+        return formats.back().second;
+    }
+
+    // Appends paragraphs up to (not including) ate at the cursor, which
+    // stands at the end of the document.
+    void enche(QTextCursor& cursor, qsizetype ate) {
+        ate = std::min(ate, rich.paragraphs.size());
+        cursor.beginEditBlock();
+        for (; proximo < ate; ++proximo) {
+            const RichParagraph& para = rich.paragraphs[proximo];
+            if (!last || para.leftIndent != last->leftIndent ||
+                para.rightIndent != last->rightIndent || para.firstIndent != last->firstIndent ||
+                para.align != last->align)
+                blockFormat = toQt(para);
+            last = &para;
+            if (proximo == 0)
+                cursor.setBlockFormat(blockFormat);
+            else
+                cursor.insertBlock(blockFormat, QTextCharFormat());
+            words.atual = 0;
+            for (const RichRun& run : para.runs) {
+                words.mede(run.text);
+                cursor.insertText(run.text.contains(u'\n') ? withParagraphBreaks(run.text)
+                                                           : run.text,
+                                  formatOf(run.format));
+            }
+        }
+        cursor.endEditBlock();
+    }
+};
+
+RichTextBox::~RichTextBox() = default;
+
 void RichTextBox::setRichDoc(const RichDoc& rich) {
+    m_carga.reset();
     // Filled apart and then put in place of the shown document: edits to the
     // shown one are laid out at once, all of them, which for a result of
     // thousands of verses took seconds, while a new document is laid out a
@@ -239,38 +294,12 @@ void RichTextBox::setRichDoc(const RichDoc& rich) {
     doc->setDocumentMargin(old->documentMargin());
     doc->setDefaultTextOption(old->defaultTextOption());
     doc->setIndentWidth(old->indentWidth());
+    auto carga = std::make_unique<Carga>();
+    carga->rich = rich;
     QTextCursor cursor(doc);
-    MedePalavras words;
-    cursor.beginEditBlock();
-    // Formats repeat from run to run and paragraph to paragraph: build each
-    // distinct one once.
-    std::vector<std::pair<RichCharFormat, QTextCharFormat>> formats;
-    const auto formatOf = [&formats](const RichCharFormat& f) -> const QTextCharFormat& {
-        for (const auto& [rich, qt] : formats)
-            if (rich == f) return qt;
-        formats.emplace_back(f, toQt(f));
-        return formats.back().second;
-    };
-    const RichParagraph* last = nullptr;
-    QTextBlockFormat blockFormat;
-    for (qsizetype i = 0; i < rich.paragraphs.size(); ++i) {
-        const RichParagraph& para = rich.paragraphs[i];
-        if (!last || para.leftIndent != last->leftIndent || para.rightIndent != last->rightIndent ||
-            para.firstIndent != last->firstIndent || para.align != last->align)
-            blockFormat = toQt(para);
-        last = &para;
-        if (i == 0)
-            cursor.setBlockFormat(blockFormat);
-        else
-            cursor.insertBlock(blockFormat, QTextCharFormat());
-        words.atual = 0;
-        for (const RichRun& run : para.runs) {
-            words.mede(run.text);
-            cursor.insertText(run.text.contains(u'\n') ? withParagraphBreaks(run.text) : run.text,
-                              formatOf(run.format));
-        }
-    }
-    cursor.endEditBlock();
+    // A long document shows its beginning at once; the rest follows while
+    // the window is idle, or as soon as anything reads or edits the pane.
+    carga->enche(cursor, kLoteInicial);
     const QFont font = old->defaultFont();
     // The pane's own first document goes with the swap; later ones are ours.
     const QPointer<QTextDocument> anterior(old);
@@ -278,7 +307,7 @@ void RichTextBox::setRichDoc(const RichDoc& rich) {
     if (anterior && anterior->parent() == this) anterior->deleteLater();
     // A font set now would lay the whole document out at once.
     if (doc->defaultFont() != font) doc->setDefaultFont(font);
-    quebraLinhas(words.maior);
+    quebraLinhas(carga->words.maior);
     doc->setUndoRedoEnabled(undo);
     connect(doc, &QTextDocument::contentsChanged, this, [this] {
         m_textValid = false;
@@ -289,15 +318,51 @@ void RichTextBox::setRichDoc(const RichDoc& rich) {
     m_foldedValid = false;
     if (m_coresDoPainel) m_coresDoPainel->setDocument(doc);
     setTextCursor(QTextCursor(document()));
+    if (!carga->terminada()) {
+        m_carga = std::move(carga);
+        QTimer::singleShot(0, this, &RichTextBox::continuaCarga);
+    }
+}
+
+void RichTextBox::continuaCarga() {
+    if (!m_carga) return;
+    carregaAte(m_carga->proximo + kLote);
+    if (m_carga) QTimer::singleShot(0, this, &RichTextBox::continuaCarga);
+}
+
+void RichTextBox::carregaAte(qsizetype ate) const {
+    if (!m_carga) return;
+    // Filling in is not an edit of the user's: no undo step, no signal of one.
+    QTextDocument* doc = document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor cursor(doc);
+    cursor.movePosition(QTextCursor::End);
+    m_carga->enche(cursor, ate);
+    doc->setUndoRedoEnabled(undo);
+    const qsizetype maior = m_carga->words.maior;
+    if (m_carga->terminada()) m_carga.reset();
+    if (maior > kPalavraLonga && wordWrapMode() != QTextOption::WrapAnywhere)
+        const_cast<RichTextBox*>(this)->quebraLinhas(maior);
+}
+
+void RichTextBox::terminaCarga() const {
+    if (m_carga) carregaAte(m_carga->rich.paragraphs.size());
+}
+
+bool RichTextBox::carregando() const {
+    return m_carga != nullptr;
 }
 
 int RichTextBox::textPosition(int documentPosition) const {
+    terminaCarga();
     const QTextDocument* doc = document();
     documentPosition = std::clamp(documentPosition, 0, doc->characterCount() - 1);
     return documentPosition + doc->findBlock(documentPosition).blockNumber();
 }
 
 int RichTextBox::documentPosition(int textPosition) const {
+    terminaCarga();
     const QTextDocument* doc = document();
     if (textPosition <= 0) return 0;
     // The last block whose start in Text() (its position plus one extra
@@ -349,16 +414,19 @@ QString RichTextBox::SelText() const {
 }
 
 void RichTextBox::setSelText(const QString& text) {
+    terminaCarga();
     QTextCursor cursor = textCursor();
     cursor.insertText(withParagraphBreaks(text));
     setTextCursor(cursor);
 }
 
 void RichTextBox::mergeFormat(const QTextCharFormat& format) {
+    terminaCarga();
     mergeCurrentCharFormat(format);
 }
 
 QTextCharFormat RichTextBox::firstSelectedFormat() const {
+    terminaCarga();
     const QTextCursor cursor = textCursor();
     if (cursor.hasSelection()) {
         const int start = cursor.selectionStart();
@@ -487,6 +555,7 @@ double RichTextBox::FontSize() const {
 }
 
 void RichTextBox::setFontSize(double points) {
+    terminaCarga();
     if (points <= 0) return;
     QFont f = font();
     f.setPointSizeF(points);
@@ -663,6 +732,7 @@ bool RichTextBox::SaveFile(const QString& path, int type) const {
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {
+    terminaCarga();
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & Qt::ShiftModifier)) {
         // Shift+Enter would break the line inside the paragraph.
@@ -676,6 +746,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source) {
+    terminaCarga();
     const int from = textCursor().selectionStart();
     QTextEdit::insertFromMimeData(source);
     splitLineSeparators(from, textCursor().position());

@@ -10,6 +10,7 @@
 #include <QTextEdit>
 
 #include <array>
+#include <memory>
 
 class CoresDoPainel;
 
@@ -28,6 +29,7 @@ class RichTextBox final : public QTextEdit {
 
 public:
     explicit RichTextBox(QWidget* parent = nullptr);
+    ~RichTextBox() override;
 
     QString Text() const;
     void setText(const QString& text);
@@ -36,6 +38,10 @@ public:
     void setTextRTF(const QByteArray& rtf);
     RichDoc toRichDoc() const;
     void setRichDoc(const RichDoc& doc);
+    // True while the end of a long document is still being put in.
+    bool carregando() const;
+    // Puts in at once whatever of the document is still to come.
+    void terminaCarga() const;
 
     int SelStart() const;
     void setSelStart(int start);
@@ -123,6 +129,13 @@ private:
     void splitLineSeparators(int from, int to);
     void applyMousePointer();
     void quebraLinhas(qsizetype longestWord);
+    struct Carga;
+    void continuaCarga();
+    void carregaAte(qsizetype ate) const;
+    // Paragraphs shown at once, and put in per idle step after them.
+    static constexpr qsizetype kLoteInicial = 400;
+    static constexpr qsizetype kLote = 1500;
+    mutable std::unique_ptr<Carga> m_carga;
 
     mutable QString m_text;
     mutable QString m_foldedText;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -472,6 +473,57 @@ private Q_SLOTS:
         QCOMPARE(box.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
         box.setText(QString(1500, u'x'));
         QCOMPARE(box.wordWrapMode(), QTextOption::WrapAnywhere);
+    }
+
+    // A long document shows its beginning at once and fills in the rest while
+    // the window is idle; whatever reads or edits the pane first gets it whole.
+    void longDocumentFillsIn() {
+        RichDoc doc;
+        for (int i = 0; i < 3000; ++i) {
+            RichParagraph para;
+            para.runs.append({QStringLiteral("verse %1 ").arg(i), RichCharFormat()});
+            RichCharFormat bold;
+            bold.bold = true;
+            para.runs.append({QStringLiteral("the"), bold});
+            doc.paragraphs.append(para);
+        }
+        RichTextBox box;
+        QSignalSpy edits(&box, &RichTextBox::passoDeEdicao);
+        box.setRichDoc(doc);
+        QVERIFY(box.carregando());
+        QVERIFY(box.document()->blockCount() < 3000);
+        // Reading completes it, in order and with its formats.
+        QVERIFY(box.Text().endsWith(QStringLiteral("verse 2999 the")));
+        QVERIFY(!box.carregando());
+        QCOMPARE(box.document()->blockCount(), 3000);
+        QCOMPARE(box.toRichDoc().paragraphs.size(), 3000);
+        QVERIFY(box.toRichDoc().paragraphs[2999].runs.last().format.bold);
+
+        // Left alone it completes by itself; filling in is no edit of the user's.
+        box.setRichDoc(doc);
+        QVERIFY(box.carregando());
+        QTRY_VERIFY(!box.carregando());
+        QCOMPARE(box.document()->blockCount(), 3000);
+        QVERIFY(!box.document()->isUndoAvailable());
+        QCOMPARE(edits.count(), 0);
+
+        // A new document in the middle of a fill replaces it: nothing of the
+        // old one is appended afterwards.
+        box.setRichDoc(doc);
+        RichDoc small;
+        small.paragraphs.append(RichParagraph{});
+        small.paragraphs[0].runs.append({QStringLiteral("only"), RichCharFormat()});
+        box.setRichDoc(small);
+        QVERIFY(!box.carregando());
+        QTest::qWait(50);
+        QCOMPARE(box.Text(), QStringLiteral("only"));
+
+        // Typing before the fill ends lands where the user put the cursor, in
+        // the whole document.
+        box.setRichDoc(doc);
+        QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(&box, QStringLiteral("!"));
+        QVERIFY(box.Text().endsWith(QStringLiteral("verse 2999 the!")));
     }
 
     void mousePointer_data() {

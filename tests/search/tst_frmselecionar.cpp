@@ -280,6 +280,8 @@ void TestFrmSelecionar::displayThresholds() {
             QStringLiteral("Were found %1 verses with the text: %2\n").arg(verses).arg(box)));
     }
     QCOMPARE(negrito(w.RichTextBox1, 6), formatted);
+    // A long result's end follows while the window is idle.
+    QTRY_VERIFY(!w.RichTextBox1->carregando());
     QCOMPARE(w.RichTextBox1->document()->blockCount(), 6 + 3 * verses);
 }
 
