@@ -256,7 +256,7 @@ struct RichTextBox::Carga {
         ate = std::min(ate, rich.paragraphs.size());
         cursor.beginEditBlock();
         for (; proximo < ate; ++proximo) {
-            const RichParagraph& para = rich.paragraphs[proximo];
+            const RichParagraph& para = rich.paragraphs.at(proximo);
             if (!last || para.leftIndent != last->leftIndent ||
                 para.rightIndent != last->rightIndent || para.firstIndent != last->firstIndent ||
                 para.align != last->align)
