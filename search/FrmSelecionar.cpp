@@ -6,13 +6,9 @@
 #include "foundation/Pastas.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
-#include "reader/Biblia.h"
-#include "shell/Principal.h"
-#include "shell/Skins.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -41,10 +37,6 @@ const char* const Instrucoes = "Type the word or text that wants and click in bu
                                "When finishing the search, all the found verses will be here. "
                                "Click in the title of the verses to show the chapter full.";
 
-QIcon icone(const char* themeName, QStyle::StandardPixmap fallback, const QWidget* w) {
-    return QIcon::fromTheme(QString::fromLatin1(themeName), w->style()->standardIcon(fallback));
-}
-
 QLabel* rotulo(const QString& text, const QString& name, QWidget* parent, bool bold = false) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -61,7 +53,6 @@ QLabel* rotulo(const QString& text, const QString& name, QWidget* parent, bool b
 FrmSelecionar::FrmSelecionar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmSelecionar"));
     setAttribute(Qt::WA_DeleteOnClose);
-    AplicaSkin(this);
     setWindowTitle(QStringLiteral("Find and select verses."));
     criaPainelBusca();
     criaPainelResumo();
@@ -95,7 +86,7 @@ void FrmSelecionar::criaPainelBusca() {
     Image4 = new QToolButton(Picture3);
     Image4->setObjectName(QStringLiteral("Image4"));
     Image4->setText(QStringLiteral("Start"));
-    Image4->setIcon(icone("go-next", QStyle::SP_ArrowForward, this));
+    Image4->setIcon(IconeTema("go-next", QStyle::SP_ArrowForward, this));
     Image4->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Image4->setToolTip(QStringLiteral("Start"));
     Image4->setEnabled(false);
@@ -248,7 +239,7 @@ void FrmSelecionar::criaBarras() {
     for (const Botao& b : botoes) {
         auto* button = new QToolButton(Picture1);
         button->setObjectName(QStringLiteral("Image1_%1").arg(b.index));
-        button->setIcon(icone(b.icon, b.fallback, this));
+        button->setIcon(IconeTema(b.icon, b.fallback, this));
         button->setIconSize(QSize(24, 24));
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
@@ -327,6 +318,8 @@ void FrmSelecionar::criaLayout() {
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         if (w != RichTextBox1->viewport()) w->installEventFilter(this);
+    // Not while a search runs: the window waits for it.
+    FechaComEsc(this, [this] { return XPprogress1->isHidden(); });
 }
 
 void FrmSelecionar::Form_Load() {
@@ -536,20 +529,11 @@ void FrmSelecionar::Image1_Click(int index) {
     case 2:
         ImprimeJanela(this, RichTextBox1);
         break;
-    case 3: {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->clear();
-        const QString selected = RichTextBox1->SelText();
-        if (!selected.isEmpty()) {
-            clipboard->setText(selected);
-            MsgBox(this, QStringLiteral("Selected text was copied to memory"));
-        } else {
-            clipboard->setText(RichTextBox1->Text());
-            MsgBox(this, QStringLiteral("Text was copied to memory"));
-        }
-        RichTextBox1->setFocus();
+    case 3:
+        MsgBox(this, CopiaPainel(RichTextBox1)
+                         ? QStringLiteral("Selected text was copied to memory")
+                         : QStringLiteral("Text was copied to memory"));
         break;
-    }
     case 4:
         ExportaEditor(RichTextBox1);
         break;
@@ -580,14 +564,7 @@ void FrmSelecionar::Command2_Click() {
 bool FrmSelecionar::capitulo2(const QString& texto) {
     const CapituloTitulo alvo = capituloDoTitulo(texto);
     if (alvo.livro == 0) return false;
-    if (Principal* principal = Principal::instancia()) {
-        principal->abreLeitor(alvo.livro, alvo.capitulo);
-    } else {
-        auto* leitor = new Biblia;
-        leitor->mostraCapitulo(alvo.livro, alvo.capitulo);
-        leitor->show();
-        leitor->raise();
-    }
+    if (Abridor* a = abridor()) a->abreCapitulo(alvo.livro, alvo.capitulo);
     return true;
 }
 
@@ -625,10 +602,6 @@ bool FrmSelecionar::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape) {
-            if (XPprogress1->isHidden()) FechaJanela(this);
-            return true;
-        }
         if (watched == Text1 && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
             if (Image4->isEnabled()) Image4_Click();
             return true;

@@ -5,6 +5,7 @@
 // worker thread (Selecionar.h) while the window shows its progress.
 
 #include "Selecionar.h"
+#include "foundation/Abridor.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -22,7 +23,7 @@ class QThread;
 class QToolButton;
 class RichTextBox;
 
-class FrmSelecionar final : public QWidget {
+class FrmSelecionar final : public QWidget, public UsaAbridor {
     Q_OBJECT
 public:
     explicit FrmSelecionar(QWidget* parent = nullptr);
@@ -37,7 +38,8 @@ public:
     void Image1_Click(int index);
     void Command2_Click();
     void Command4_Click();
-    // Opens a reader on the chapter of a heading given without its dots.
+    // Asks for a reader on the chapter of a heading given without its dots;
+    // false when the text names no chapter.
     bool capitulo2(const QString& texto);
     // Shows the last result formatted in the result pane.
     void formatar();

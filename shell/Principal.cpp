@@ -123,17 +123,9 @@ protected:
     }
 };
 
-Principal* principalAtual = nullptr;
-
 } // namespace
 
-Principal* Principal::instancia() {
-    return principalAtual;
-}
-
-Principal::~Principal() {
-    if (principalAtual == this) principalAtual = nullptr;
-}
+Principal::~Principal() = default;
 
 Biblia* Principal::abreLeitor(int n, int k) {
     auto* reader = new Biblia;
@@ -142,8 +134,15 @@ Biblia* Principal::abreLeitor(int n, int k) {
     return reader;
 }
 
+void Principal::abreCapitulo(int livro, int capitulo) {
+    abreLeitor(livro, capitulo);
+}
+
+void Principal::abrePromessas() {
+    FrmPromessas::mostra(this);
+}
+
 Principal::Principal(QWidget* parent) : QMainWindow(parent) {
-    principalAtual = this;
     setObjectName(QStringLiteral("Principal"));
     // Desktops without a platform theme (and the test platform) get the
     // freedesktop icons the program is drawn with.
@@ -330,7 +329,7 @@ std::function<void()> Principal::abridor(int botao) {
     case 12:
         return [this] { abreTemas(0); };
     case 14:
-        return [this] { FrmPromessas::mostra(this); };
+        return [this] { abrePromessas(); };
     default:
         // Dictionary, maps, photos, quiz and measures arrive with later parts.
         return {};
@@ -350,6 +349,8 @@ Biblia* Principal::novaBiblia() {
 }
 
 QMdiSubWindow* Principal::abreJanela(QWidget* window) {
+    AplicaSkin(window);
+    if (auto* pede = dynamic_cast<UsaAbridor*>(window)) pede->defineAbridor(this);
     QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(windowIcon());
@@ -516,7 +517,7 @@ void Principal::primeiraAtivacao(int screenWidth) {
         Img_Click(1);
         depois();
     }
-    if (PromessasAoIniciar()) FrmPromessas::mostra(this);
+    if (PromessasAoIniciar()) abrePromessas();
     if (!wide) return;
     for (int i = 0; i < 4; ++i)
         deixaEventosCorrerem();

@@ -2,6 +2,8 @@
 // The main window: the frame every feature window opens in, with the
 // toolbar, the menus and the start-up set of windows.
 
+#include "foundation/Abridor.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -15,16 +17,18 @@ class MenuSkins;
 class Biblia;
 class Temas;
 
-class Principal final : public QMainWindow {
+class Principal final : public QMainWindow, public Abridor {
     Q_OBJECT
 public:
     explicit Principal(QWidget* parent = nullptr);
     ~Principal() override;
 
-    // The main window of the run, for feature windows that open others.
-    static Principal* instancia();
     // A new reader showing chapter k (0 = introduction) of book n.
     Biblia* abreLeitor(int n, int k);
+
+    // What the feature windows ask for.
+    void abreCapitulo(int livro, int capitulo) override;
+    void abrePromessas() override;
 
     QMdiArea* mdiArea() const { return mdiArea_; }
     // The skin chosen at load: the saved one, or the one drawn for a first run.
@@ -39,7 +43,8 @@ public:
     void Img_Click(int index);
     // A new themes window on collection 0..4, its first topic selected.
     Temas* abreTemas(int colecao);
-    // Puts a feature window into the frame and shows it.
+    // Puts a feature window into the frame, skinned, and shows it; a window
+    // that asks for others is given this main window to ask.
     QMdiSubWindow* abreJanela(QWidget* window);
     // 0 cascade, 1 one above the other, 2 side by side, 3 minimised icons in a row.
     void Arrange(int kind);

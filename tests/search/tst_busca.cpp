@@ -2,10 +2,10 @@
 #include "TestMain.h"
 
 #include "foundation/FrmBib.h"
+#include "foundation/FrmDica.h"
 #include "foundation/Mensagem.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
-#include "reference/FrmDica.h"
 #include "search/Busca.h"
 
 #include <QApplication>

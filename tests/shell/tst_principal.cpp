@@ -577,8 +577,9 @@ void TestPrincipal::exitWaitsForAReaderWithAnUnsavedNote() {
 
 void TestPrincipal::readerOpenedOnAChapter() {
     Principal p;
-    QCOMPARE(Principal::instancia(), &p);
     Biblia* genesis = p.abreLeitor(1, 1);
+    // A window the main window opens asks it for the windows it wants.
+    QCOMPARE(genesis->abridor(), static_cast<Abridor*>(&p));
     QCOMPARE(genesis->titulo(), QStringLiteral("GENESIS 1"));
     Biblia* john = p.abreLeitor(43, 3);
     QCOMPARE(john->titulo(), QStringLiteral("JOHN 3"));
