@@ -1,3 +1,4 @@
+#include "AbridorFalso.h"
 #include "Fixture.h"
 #include "TestMain.h"
 
@@ -89,6 +90,7 @@ private Q_SLOTS:
     void severalTextsPanel();
     void copyMessages();
     void headingOpensChapter();
+    void headingAsksForItsChapter();
     void activationResetsOptions();
     void unreadableTestament();
     void badInput();
@@ -370,6 +372,37 @@ void TestFrmSelecionar::headingOpensChapter() {
     QCOMPARE(w->RichTextBox1->MousePointer(), 0);
     QVERIFY(!w->capitulo2(QStringLiteral("GENESYS  (cap. 1)")));
     QCOMPARE(leitores(p).size(), before + 1);
+}
+
+// A click on a heading asks whoever opened the window for that chapter;
+// alone, the window asks no one.
+void TestFrmSelecionar::headingAsksForItsChapter() {
+    AbridorFalso abridor;
+    FrmSelecionar w;
+    w.resize(760, 520);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(pesquisa(w, QStringLiteral("LORD")));
+    QWidget* viewport = w.RichTextBox1->viewport();
+    const auto clicaNoParagrafo = [&](int paragraph) {
+        QTextCursor c(w.RichTextBox1->document()->findBlockByNumber(paragraph));
+        c.setPosition(c.position() + 3);
+        const QPoint at = w.RichTextBox1->cursorRect(c).center();
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    };
+    clicaNoParagrafo(6);
+    QVERIFY(abridor.capitulos.isEmpty());
+
+    w.defineAbridor(&abridor);
+    clicaNoParagrafo(6);
+    QCOMPARE(abridor.capitulos, (QList<QPair<int, int>>{{1, 1}}));
+    // A verse line asks for nothing.
+    clicaNoParagrafo(7);
+    QCOMPARE(abridor.capitulos.size(), 1);
+    QCOMPARE(abridor.promessas, 0);
 }
 
 void TestFrmSelecionar::activationResetsOptions() {
