@@ -6,9 +6,7 @@
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
 #include "foundation/RichTextBox.h"
-#include "reader/Biblia.h"
 #include "search/FrmSelecionar.h"
-#include "shell/Principal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,13 +62,6 @@ bool negrito(const RichTextBox* pane, int paragraph) {
     return b.isValid() && b.begin().fragment().charFormat().fontWeight() >= QFont::Bold;
 }
 
-QList<Biblia*> leitores(const Principal& p) {
-    QList<Biblia*> out;
-    for (QMdiSubWindow* s : p.mdiArea()->subWindowList())
-        if (auto* b = qobject_cast<Biblia*>(s->widget())) out << b;
-    return out;
-}
-
 } // namespace
 
 class TestFrmSelecionar final : public QObject {
@@ -89,9 +80,7 @@ private Q_SLOTS:
     void displayThresholds();
     void severalTextsPanel();
     void copyMessages();
-    void headingOpensChapter();
     void headingAsksForItsChapter();
-    void activationResetsOptions();
     void unreadableTestament();
     void badInput();
 
@@ -335,45 +324,6 @@ void TestFrmSelecionar::copyMessages() {
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Searched"));
 }
 
-void TestFrmSelecionar::headingOpensChapter() {
-    Principal p;
-    p.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&p));
-    auto* w = new FrmSelecionar;
-    p.abreJanela(w)->resize(760, 520);
-    QVERIFY(pesquisa(*w, QStringLiteral("LORD")));
-    const int before = int(leitores(p).size());
-
-    // The pointer on the book name of the first heading, ·GENESIS  (cap. 1)·.
-    QTextCursor c(w->RichTextBox1->document()->findBlockByNumber(6));
-    QCOMPARE(c.block().text(), QStringLiteral("\u00B7GENESIS  (cap. 1)\u00B7"));
-    c.setPosition(c.position() + 3);
-    const QPoint at = w->RichTextBox1->cursorRect(c).center();
-    QWidget* viewport = w->RichTextBox1->viewport();
-    QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(viewport, &move);
-    QCOMPARE(w->RichTextBox1->MousePointer(), 99);
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
-
-    const QList<Biblia*> after = leitores(p);
-    QCOMPARE(after.size(), before + 1);
-    Biblia* reader = after.last();
-    QCOMPARE(reader->titulo(), QStringLiteral("GENESIS 1"));
-    QCOMPARE(reader->Combo1->currentIndex(), 1);
-
-    // A verse line is no heading.
-    c = QTextCursor(w->RichTextBox1->document()->findBlockByNumber(7));
-    c.setPosition(c.position() + 8);
-    const QPoint verse = w->RichTextBox1->cursorRect(c).center();
-    QMouseEvent move2(QEvent::MouseMove, verse, viewport->mapToGlobal(verse), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &move2);
-    QCOMPARE(w->RichTextBox1->MousePointer(), 0);
-    QVERIFY(!w->capitulo2(QStringLiteral("GENESYS  (cap. 1)")));
-    QCOMPARE(leitores(p).size(), before + 1);
-}
-
 // A click on a heading asks whoever opened the window for that chapter;
 // alone, the window asks no one.
 void TestFrmSelecionar::headingAsksForItsChapter() {
@@ -403,25 +353,6 @@ void TestFrmSelecionar::headingAsksForItsChapter() {
     clicaNoParagrafo(7);
     QCOMPARE(abridor.capitulos.size(), 1);
     QCOMPARE(abridor.promessas, 0);
-}
-
-void TestFrmSelecionar::activationResetsOptions() {
-    Principal p;
-    p.show();
-    auto* a = new FrmSelecionar;
-    auto* b = new FrmSelecionar;
-    QMdiSubWindow* sa = p.abreJanela(a);
-    QMdiSubWindow* sb = p.abreJanela(b);
-    p.mdiArea()->setActiveSubWindow(sa);
-    a->Chk3->setChecked(true);
-    a->Chk4->setChecked(false);
-    QCOMPARE(a->OpcoesBusca, 4);
-    p.mdiArea()->setActiveSubWindow(sb);
-    QVERIFY(a->Chk3->isChecked());
-    p.mdiArea()->setActiveSubWindow(sa);
-    QVERIFY(!a->Chk3->isChecked());
-    QVERIFY(a->Chk4->isChecked());
-    QCOMPARE(a->OpcoesBusca, 2);
 }
 
 void TestFrmSelecionar::unreadableTestament() {

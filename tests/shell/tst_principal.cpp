@@ -6,6 +6,7 @@
 #include "collections/Temas.h"
 #include "foundation/Config.h"
 #include "foundation/FrmBib.h"
+#include "foundation/Inicio.h"
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
 #include "foundation/RichTextBox.h"
@@ -77,6 +78,8 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase() { delete dir_; }
     void init();
+    void firstStartWritesConfig();
+    void savedSkinKept();
     void toolbarTooltips();
     void menuCaptionsAndKeys_data();
     void menuCaptionsAndKeys();
@@ -123,6 +126,28 @@ void TestPrincipal::init() {
     DefinePastas({dir_->path(), dir_->path()});
     CriaPastasTrabalho();
     opened_.clear();
+}
+
+void TestPrincipal::firstStartWritesConfig() {
+    QTemporaryDir dir;
+    DefinePastas({dir.path(), dir.path()});
+    CriaPastasTrabalho();
+    Principal principal;
+    QCOMPARE(principal.windowTitle(), QStringLiteral("Kestrin - Lumora"));
+    QVERIFY(principal.mdiArea() != nullptr);
+    QVERIFY(principal.skinAtual() == 1 || principal.skinAtual() == 5);
+    QCOMPARE(LeConfig(QStringLiteral("skin"), QStringLiteral("TipoNew"), ArquivoConfig()),
+             QString::number(principal.skinAtual()));
+    QCOMPARE(LeConfig(QStringLiteral("Self"), QStringLiteral("Register"), ArquivoConfig()),
+             QStringLiteral("S"));
+}
+
+void TestPrincipal::savedSkinKept() {
+    QTemporaryDir dir;
+    DefinePastas({dir.path(), dir.path()});
+    QVERIFY(GravaSkin(9));
+    Principal principal;
+    QCOMPARE(principal.skinAtual(), 9);
 }
 
 void TestPrincipal::toolbarTooltips() {
