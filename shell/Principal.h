@@ -6,8 +6,11 @@
 
 #include <QMainWindow>
 
+#include <QList>
+#include <QPair>
+#include <QPointer>
+
 #include <array>
-#include <functional>
 
 class QAction;
 class QMdiArea;
@@ -16,6 +19,25 @@ class QToolBar;
 class MenuSkins;
 class Biblia;
 class Temas;
+
+// The fourteen toolbar commands, numbered as their buttons.
+enum class Comando {
+    Biblia = 1,
+    Busca,
+    Selecionar,
+    Dicionario,
+    Mapas,
+    Fotos,
+    AutoAjuda,
+    Profecias,
+    Conta,
+    Quiz,
+    Comemorativos,
+    Temas,
+    Pesos,
+    Promessas,
+};
+constexpr int NumeroComandos = 14;
 
 class Principal final : public QMainWindow, public Abridor {
     Q_OBJECT
@@ -41,6 +63,7 @@ public:
 
     // Opens a new window of toolbar button i, as the button does.
     void Img_Click(int index);
+    void executa(Comando comando);
     // A new themes window on collection 0..4, its first topic selected.
     Temas* abreTemas(int colecao);
     // Puts a feature window into the frame, skinned, and shows it; a window
@@ -75,11 +98,11 @@ private:
     void criaBarra();
     void criaMenus();
     QAction* acao(const QString& name, const QString& text, const QKeySequence& key = {});
-    QAction* comando(const QString& name, const QString& text, const QKeySequence& key, int botao);
-    Biblia* novaBiblia();
-    // What button i (and the menu items that mirror it) opens; empty while
-    // its window is still to come, which leaves them disabled.
-    std::function<void()> abridor(int botao);
+    // A command's item in the Home menu, as the table names it.
+    QAction* itemDeMenu(Comando comando);
+    struct LinhaComando;
+    static const LinhaComando& linha(Comando comando);
+    // Widens or narrows the start-up windows once they stand side by side.
     void ajustaLarguras();
     void cascata(const QList<QMdiSubWindow*>& windows);
     // Labels under the toolbar icons while all fourteen buttons fit, icons alone otherwise.
@@ -89,4 +112,6 @@ private:
     int skin_ = 0;
     bool ativado_ = false;
     int larguraComRotulos_ = 0; // the toolbar's width with labels; 0 until measured
+    // The start-up windows, held with their width factors.
+    QList<QPair<QPointer<QMdiSubWindow>, double>> iniciais_;
 };

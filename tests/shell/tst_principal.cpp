@@ -90,6 +90,7 @@ private Q_SLOTS:
     void themesMenuPicksTheCollection();
     void promiseBoxFromButtonMenuAndReader();
     void startupSetOnce();
+    void startupWidensOnlyItsOwnReader();
     void narrowScreenOpensNothing();
     void promiseBoxAtStartWhenAsked();
     void arrangements();
@@ -365,6 +366,23 @@ void TestPrincipal::startupSetOnce() {
     p.primeiraAtivacao(1280);
     QCOMPARE(p.mdiArea()->subWindowList().size(), 3);
     QVERIFY(p.jaAtivado());
+}
+
+// The start-up set widens the reader it opened, not another reader that
+// happens to show Genesis too.
+void TestPrincipal::startupWidensOnlyItsOwnReader() {
+    Principal p;
+    p.resize(1280, 800);
+    p.show();
+    p.Img[1]->trigger();
+    p.primeiraAtivacao(1280);
+    const auto list = p.mdiArea()->subWindowList();
+    QCOMPARE(list.size(), 4);
+    QCOMPARE(list[0]->windowTitle(), list[3]->windowTitle());
+    const int share = p.mdiArea()->viewport()->width() / 4;
+    QCOMPARE(list[0]->width(), share);
+    QVERIFY(list[3]->width() > share);
+    QCOMPARE(p.mdiArea()->activeSubWindow(), list[3]);
 }
 
 void TestPrincipal::narrowScreenOpensNothing() {
