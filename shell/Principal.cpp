@@ -181,6 +181,7 @@ const Principal::LinhaComando& Principal::linha(Comando comando) {
          },
          nullptr},
     };
+    Q_ASSERT(tabela[int(comando) - 1].comando == comando);
     return tabela[int(comando) - 1];
 }
 
