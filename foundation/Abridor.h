@@ -4,14 +4,16 @@
 // window answers; tests hand a window a recording Abridor of their own.
 
 class QString;
-class QWidget;
+class RichTextBox;
 
 class Abridor {
 public:
     virtual ~Abridor() = default;
 
-    // A new reader at chapter capitulo (0 = introduction) of book livro (1..66).
-    virtual void abreCapitulo(int livro, int capitulo) = 0;
+    // A new reader at chapter capitulo (0 = introduction) of book livro
+    // (1..66). Returns its page, for the one who asked to mark what led there;
+    // null when no reader opened.
+    virtual RichTextBox* abreCapitulo(int livro, int capitulo) = 0;
     // The promise box.
     virtual void abrePromessas() = 0;
     // The dictionary at palavra, and the pop-up of a passage such as

@@ -115,5 +115,11 @@ private:
     // under the mouse pointer.
     QString resultado_;
     QString sobMouse_;
+    // The verse under the heading under the pointer, and the reader a
+    // heading last opened: it shows that verse with the searched text marked.
+    int versoSobMouse_ = 0;
+    // The page of the reader the last heading opened.
+    QPointer<RichTextBox> pagina_;
+    void mostraNoLeitor(RichTextBox* pagina, int verso);
     QSoundEffect* clique_ = nullptr;
 };

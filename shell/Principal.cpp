@@ -104,8 +104,8 @@ Biblia* Principal::abreLeitor(int n, int k) {
     return reader;
 }
 
-void Principal::abreCapitulo(int livro, int capitulo) {
-    abreLeitor(livro, capitulo);
+RichTextBox* Principal::abreCapitulo(int livro, int capitulo) {
+    return abreLeitor(livro, capitulo)->RichTextBox2;
 }
 
 void Principal::abrePromessas() {

@@ -18,6 +18,7 @@ class QMdiSubWindow;
 class QToolBar;
 class MenuSkins;
 class Biblia;
+class RichTextBox;
 class Temas;
 
 // The fourteen toolbar commands, numbered as their buttons.
@@ -49,7 +50,7 @@ public:
     Biblia* abreLeitor(int n, int k);
 
     // What the feature windows ask for.
-    void abreCapitulo(int livro, int capitulo) override;
+    RichTextBox* abreCapitulo(int livro, int capitulo) override;
     void abrePromessas() override;
 
     QMdiArea* mdiArea() const { return mdiArea_; }

@@ -14,7 +14,10 @@ struct AbridorFalso final : Abridor {
     QStringList palavras;
     QStringList trechos;
 
-    void abreCapitulo(int livro, int capitulo) override { capitulos << qMakePair(livro, capitulo); }
+    RichTextBox* abreCapitulo(int livro, int capitulo) override {
+        capitulos << qMakePair(livro, capitulo);
+        return nullptr;
+    }
     void abrePromessas() override { ++promessas; }
     void abreDicionario(const QString& palavra) override { palavras << palavra; }
     void abreTrecho(const QString& referencia) override { trechos << referencia; }
