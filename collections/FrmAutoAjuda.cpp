@@ -4,13 +4,10 @@
 #include "foundation/Janela.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
-#include "shell/Skins.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -24,8 +21,6 @@ namespace {
 constexpr int px(int twips) {
     return twips / 15;
 }
-
-constexpr int RecuoPainel = 100;
 
 // The two lists' own colours, for the plain look; a skin's list colours win
 // over them, so the lists match the rest of a dark or high-contrast skin.
@@ -41,7 +36,6 @@ void cores(QWidget* lista, const QColor& fundo) {
 FrmAutoAjuda::FrmAutoAjuda(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmAutoAjuda"));
     setAttribute(Qt::WA_DeleteOnClose);
-    AplicaSkin(this);
     criaControles();
     Form_Load();
 }
@@ -87,8 +81,7 @@ void FrmAutoAjuda::criaControles() {
         // and acts only when pressed and released on itself.
         auto* b = new QToolButton(ToolBar);
         b->setObjectName(QStringLiteral("Icones%1").arg(i));
-        b->setIcon(QIcon::fromTheme(QString::fromLatin1(botoes[i].icon),
-                                    style()->standardIcon(botoes[i].fallback)));
+        b->setIcon(IconeTema(botoes[i].icon, botoes[i].fallback, this));
         b->setIconSize(QSize(16, 16));
         b->setFixedSize(px(375), px(330));
         b->setAutoRaise(true);
@@ -141,10 +134,7 @@ void FrmAutoAjuda::criaControles() {
     janela->addWidget(List2);
     janela->addLayout(corpo, 1);
 
-    // The window sees keys before its controls.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    FechaComEsc(this);
 }
 
 void FrmAutoAjuda::Form_Load() {
@@ -188,8 +178,7 @@ void FrmAutoAjuda::List1_Click() {
     // back on after every passage.
     Rich1->setSelStart(0);
     Rich1->setSelLength(int(Rich1->Text().size()));
-    Rich1->setSelIndent(RecuoPainel);
-    Rich1->setSelRightIndent(RecuoPainel);
+    RecuaSelecao(Rich1);
     Rich1->setSelStart(0);
 }
 
@@ -198,14 +187,9 @@ void FrmAutoAjuda::Icones_Click(int index) {
     case 0:
         ImprimeJanela(this, Rich1);
         break;
-    case 1: {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->clear();
-        const QString selected = Rich1->SelText();
-        clipboard->setText(selected.isEmpty() ? Rich1->Text() : selected);
-        Rich1->setFocus();
+    case 1:
+        CopiaPainel(Rich1);
         break;
-    }
     case 2:
         ExportaEditor(Rich1);
         break;
@@ -222,10 +206,6 @@ bool FrmAutoAjuda::eventFilter(QObject* watched, QEvent* event) {
         // The description stays after the pointer leaves the icon.
         for (int i = 0; i < 4; ++i)
             if (watched == Icones[size_t(i)]) Label4->setText(descricaoIcone(i));
-    } else if (event->type() == QEvent::KeyPress &&
-               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        FechaJanela(this);
-        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

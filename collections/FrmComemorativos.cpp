@@ -4,26 +4,16 @@
 #include "foundation/Janela.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
-#include "shell/Skins.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// Pane indents, in twips.
-constexpr int Recuo = 100;
-
-} // namespace
-
 FrmComemorativos::FrmComemorativos(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmComemorativos"));
     setAttribute(Qt::WA_DeleteOnClose);
-    AplicaSkin(this);
     setWindowTitle(QStringLiteral("Bible reading for special days"));
     criaControles();
     criaLayout();
@@ -65,10 +55,7 @@ void FrmComemorativos::criaControles() {
     Rich1->setObjectName(QStringLiteral("Rich1"));
     Rich1->setLocked(true);
 
-    // The window sees keys before its controls.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    FechaComEsc(this);
 }
 
 void FrmComemorativos::criaLayout() {
@@ -91,23 +78,9 @@ void FrmComemorativos::criaLayout() {
 }
 
 void FrmComemorativos::Combo1_Click() {
-    RichDoc doc = RichDoc::fromPlainText(TextoComemorativo(Combo1->currentIndex()));
-    for (RichParagraph& para : doc.paragraphs) {
-        para.leftIndent = Recuo;
-        para.rightIndent = Recuo;
-    }
-    Rich1->setRichDoc(doc);
+    MostraRecuado(Rich1, TextoComemorativo(Combo1->currentIndex()));
 }
 
 void FrmComemorativos::Command1_Click() {
     ImprimeJanela(this, Rich1);
-}
-
-bool FrmComemorativos::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        FechaJanela(this);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -20,9 +20,6 @@ public:
     QPushButton* Command1 = nullptr;
     RichTextBox* Rich1 = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void criaControles();
     void criaLayout();

@@ -4,12 +4,8 @@
 #include "foundation/Janela.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
-#include "shell/Skins.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QListWidget>
@@ -19,9 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Pane indents, in twips.
-constexpr int Recuo = 100;
 
 // A caption bar: a band tinted with the text colour, so it stands out on
 // light and dark skins alike.
@@ -64,21 +57,11 @@ QLabel* legenda(QWidget* barra, const char* name) {
     return label;
 }
 
-void mostraTexto(RichTextBox* pane, const QString& text) {
-    RichDoc doc = RichDoc::fromPlainText(text);
-    for (RichParagraph& para : doc.paragraphs) {
-        para.leftIndent = Recuo;
-        para.rightIndent = Recuo;
-    }
-    pane->setRichDoc(doc);
-}
-
 } // namespace
 
 Profecias::Profecias(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Profecias"));
     setAttribute(Qt::WA_DeleteOnClose);
-    AplicaSkin(this);
     setWindowTitle(QStringLiteral("Prophecies that are fulfilled"));
     criaControles();
     criaLayout();
@@ -114,8 +97,7 @@ void Profecias::criaControles() {
     for (int i = 1; i <= 3; ++i) {
         auto* b = new QToolButton(Picture5);
         b->setObjectName(QStringLiteral("Image1_%1").arg(i));
-        b->setIcon(QIcon::fromTheme(QString::fromLatin1(botoes[i].icon),
-                                    style()->standardIcon(botoes[i].fallback)));
+        b->setIcon(IconeTema(botoes[i].icon, botoes[i].fallback, this));
         b->setIconSize(QSize(22, 22));
         b->setAutoRaise(true);
         b->setToolTip(QString::fromLatin1(botoes[i].tip));
@@ -149,10 +131,7 @@ void Profecias::criaControles() {
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->hide();
 
-    // The window sees keys before its controls.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    FechaComEsc(this);
 }
 
 void Profecias::criaLayout() {
@@ -193,8 +172,8 @@ void Profecias::Rexibe(const QString& selecionado) {
     const ExibicaoProfecia e = ComporProfecia(selecionado);
     Label1->setText(e.legenda1);
     Label2->setText(e.legenda2);
-    mostraTexto(Rich1, e.texto1);
-    mostraTexto(Rich2, e.texto2);
+    MostraRecuado(Rich1, e.texto1);
+    MostraRecuado(Rich2, e.texto2);
 }
 
 void Profecias::List1_Click() {
@@ -216,26 +195,14 @@ void Profecias::Image1_Click(int index) {
     case 1:
         ImprimeJanela(this, RichTextBox1);
         break;
-    case 2: {
+    case 2:
         // The pane was just filled, so nothing in it is selected: all of it goes.
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->clear();
-        clipboard->setText(texto);
+        CopiaTexto(texto);
         break;
-    }
     case 3:
         ExportaEditor(RichTextBox1);
         break;
     default:
         break;
     }
-}
-
-bool Profecias::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        FechaJanela(this);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -38,9 +38,6 @@ public:
     // Never shown: composes what the three buttons output.
     RichTextBox* RichTextBox1 = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void criaControles();
     void criaLayout();

@@ -4,10 +4,8 @@
 #include "foundation/Janela.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
-#include "shell/Skins.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -25,7 +23,6 @@ constexpr int AlturaCabecalho = 705;
 constexpr int LarguraLado = 3360;
 constexpr int LarguraLista = 3120;
 constexpr int LarguraFaixa = 180;
-constexpr int RecuoPainel = 100;
 
 // The header and the side panel are pictures in their own colours whatever
 // the skin, so their texts carry their own colours too.
@@ -94,7 +91,6 @@ QIcon impressora() {
 Temas::Temas(int colecao, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Temas"));
     setAttribute(Qt::WA_DeleteOnClose);
-    AplicaSkin(this);
     criaControles();
     Form_Load();
     abreColecao(colecao);
@@ -185,10 +181,7 @@ void Temas::criaControles() {
     Rich1->setObjectName(QStringLiteral("Rich1"));
     Rich1->move(px(LarguraLado), px(AlturaCabecalho));
 
-    // The window sees keys before its controls.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    FechaComEsc(this);
 }
 
 void Temas::Form_Load() {
@@ -201,8 +194,7 @@ void Temas::Form_Load() {
     PicList->resize(List1->width() - px(30), PicList->height());
 
     Rich1->clear();
-    Rich1->setSelIndent(RecuoPainel);
-    Rich1->setSelRightIndent(RecuoPainel);
+    RecuaSelecao(Rich1);
     Rich1->setLocked(true);
     // Read before any topic is shown, so the caret never lends them a title's bold blue.
     tamanhoSalvo_ = Rich1->SelFontSize();
@@ -255,7 +247,7 @@ void Temas::List1_Click() {
     RichCharFormat base;
     base.pointSize = tamanhoSalvo_;
     base.color = corSalva_.rgb() & 0xffffff;
-    Rich1->setRichDoc(ComporTema(titulo, PuxaTrecho(titulo), base, RecuoPainel));
+    Rich1->setRichDoc(ComporTema(titulo, PuxaTrecho(titulo), base, Recuo));
     Rich1->setSelStart(0);
     Rich1->setSelLength(0);
 }
@@ -287,13 +279,4 @@ void Temas::Form_Resize() {
     Picture3->move(width() - Picture3->width(), 0);
     List1->resize(List1->width(), positivo(PicLado->height() - px(180)));
     PicList->resize(PicList->width(), positivo(List1->height() - px(30)));
-}
-
-bool Temas::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        FechaJanela(this);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }

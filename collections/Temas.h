@@ -44,7 +44,6 @@ public:
     RichTextBox* Rich1 = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

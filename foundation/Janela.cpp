@@ -1,6 +1,12 @@
 #include "Janela.h"
 
+#include "RichTextBox.h"
+
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -44,6 +50,25 @@ private:
     bool noQuadro_ = false;
 };
 
+class FechaEsc final : public QObject {
+public:
+    FechaEsc(QWidget* janela, std::function<bool()> pode)
+        : QObject(janela), janela_(janela), pode_(std::move(pode)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
+        if (!pode_ || pode_()) FechaJanela(janela_);
+        return true;
+    }
+
+private:
+    QWidget* janela_;
+    std::function<bool()> pode_;
+};
+
 } // namespace
 
 void FechaJanela(QWidget* janela) {
@@ -55,4 +80,42 @@ void FechaJanela(QWidget* janela) {
 
 void AoAtivar(QWidget* janela, std::function<void()> acao) {
     new Ativacao(janela, std::move(acao));
+}
+
+void FechaComEsc(QWidget* janela, std::function<bool()> pode) {
+    auto* filtro = new FechaEsc(janela, std::move(pode));
+    janela->installEventFilter(filtro);
+    for (QWidget* w : janela->findChildren<QWidget*>())
+        w->installEventFilter(filtro);
+}
+
+void CopiaTexto(const QString& texto) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(texto);
+}
+
+bool CopiaPainel(RichTextBox* pane) {
+    const QString selected = pane->SelText();
+    CopiaTexto(selected.isEmpty() ? pane->Text() : selected);
+    pane->setFocus();
+    return !selected.isEmpty();
+}
+
+QIcon IconeTema(const char* tema, QStyle::StandardPixmap reserva, const QWidget* janela) {
+    return QIcon::fromTheme(QString::fromLatin1(tema), janela->style()->standardIcon(reserva));
+}
+
+void RecuaSelecao(RichTextBox* pane) {
+    pane->setSelIndent(Recuo);
+    pane->setSelRightIndent(Recuo);
+}
+
+void MostraRecuado(RichTextBox* pane, const QString& texto) {
+    RichDoc doc = RichDoc::fromPlainText(texto);
+    for (RichParagraph& para : doc.paragraphs) {
+        para.leftIndent = Recuo;
+        para.rightIndent = Recuo;
+    }
+    pane->setRichDoc(doc);
 }

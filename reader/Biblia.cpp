@@ -2,18 +2,15 @@
 
 #include "Notas.h"
 #include "Pagina.h"
-#include "collections/FrmPromessas.h"
 #include "foundation/FrmBib.h"
+#include "foundation/FrmDica.h"
 #include "foundation/Janela.h"
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
-#include "reference/FrmDica.h"
-#include "shell/Skins.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
@@ -37,10 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QIcon icone(const char* themeName, QStyle::StandardPixmap fallback, const QWidget* w) {
-    return QIcon::fromTheme(QString::fromLatin1(themeName), w->style()->standardIcon(fallback));
-}
 
 QString booksDat() {
     return QDir(PastaPrograma()).filePath(QStringLiteral("Books.dat"));
@@ -101,7 +94,6 @@ void LinhaElidida::paintEvent(QPaintEvent*) {
 Biblia::Biblia(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Biblia"));
     setAttribute(Qt::WA_DeleteOnClose);
-    AplicaSkin(this);
     criaControles();
     criaLayout();
     preencheLista();
@@ -143,7 +135,7 @@ void Biblia::criaControles() {
     for (int i = 0; i < 9; ++i) {
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("Icones%1").arg(i));
-        b->setIcon(icone(botoes[i].icon, botoes[i].fallback, this));
+        b->setIcon(IconeTema(botoes[i].icon, botoes[i].fallback, this));
         b->setIconSize(QSize(24, 24));
         b->setAutoRaise(true);
         b->setToolTip(QString::fromUtf8(botoes[i].tip));
@@ -211,7 +203,7 @@ void Biblia::criaControles() {
     for (int i : {2, 3, 4, 6, 7, 8}) {
         auto* b = new QToolButton(PicAnota);
         b->setObjectName(QStringLiteral("Icones2_%1").arg(i));
-        b->setIcon(icone(notas[i].icon, notas[i].fallback, this));
+        b->setIcon(IconeTema(notas[i].icon, notas[i].fallback, this));
         b->setAutoRaise(true);
         b->setToolTip(QString::fromUtf8(notas[i].tip));
         b->setFocusPolicy(Qt::NoFocus);
@@ -229,6 +221,7 @@ void Biblia::criaControles() {
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
+    FechaComEsc(this);
 }
 
 void Biblia::criaLayout() {
@@ -668,16 +661,11 @@ void Biblia::Icones_Click(int index) {
         break;
     }
     case 5:
-        FrmPromessas::mostra(window());
+        if (Abridor* a = abridor()) a->abrePromessas();
         break;
-    case 6: {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->clear();
-        const QString selected = RichTextBox2->SelText();
-        clipboard->setText(selected.isEmpty() ? RichTextBox2->Text() : selected);
-        RichTextBox2->setFocus();
+    case 6:
+        CopiaPainel(RichTextBox2);
         break;
-    }
     case 7:
         // The hidden pane holds the page with everything selected, so the
         // print takes the page's plain font.
@@ -819,9 +807,6 @@ bool Biblia::teclaDaJanela(QKeyEvent* key, QObject* watched) {
             const int down = List1->currentRow() + 1;
             List1->setCurrentRow(down == PosicaoSeparador ? down + 1 : down);
         }
-        return true;
-    case Qt::Key_Escape:
-        FechaJanela(this);
         return true;
     case Qt::Key_N:
         if (!ctrl) return false;

@@ -4,6 +4,7 @@
 // the key-help line. Every reader is independent of the others.
 
 #include "Notas.h"
+#include "foundation/Abridor.h"
 #include "foundation/RichText.h"
 
 #include <QLabel>
@@ -33,7 +34,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-class Biblia final : public QWidget {
+class Biblia final : public QWidget, public UsaAbridor {
     Q_OBJECT
 public:
     explicit Biblia(QWidget* parent = nullptr);

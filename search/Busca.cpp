@@ -2,16 +2,14 @@
 
 #include "BuscaTestamento.h"
 #include "foundation/FrmBib.h"
+#include "foundation/FrmDica.h"
 #include "foundation/Janela.h"
 #include "foundation/Mensagem.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
-#include "reference/FrmDica.h"
-#include "shell/Skins.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -43,8 +41,7 @@ QToolButton* botaoImagem(QWidget* parent, const char* name, const char* themeIco
                          QStyle::StandardPixmap fallback, const QString& tip) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setIcon(
-        QIcon::fromTheme(QString::fromLatin1(themeIcon), parent->style()->standardIcon(fallback)));
+    b->setIcon(IconeTema(themeIcon, fallback, parent));
     b->setIconSize(QSize(24, 24));
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
@@ -70,7 +67,6 @@ RichDoc paginaInicial() {
 Busca::Busca(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Busca"));
     setAttribute(Qt::WA_DeleteOnClose);
-    AplicaSkin(this);
     criaControles();
     criaLayout();
     Form_Load();
@@ -137,10 +133,8 @@ void Busca::criaControles() {
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     pintaFaixa();
 
-    // The window sees keys before its controls.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    RichTextBox1->installEventFilter(this);
+    FechaComEsc(this);
 }
 
 void Busca::criaLayout() {
@@ -285,11 +279,7 @@ void Busca::Text1_Change() {
 }
 
 void Busca::Image1_Click() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    const QString selected = RichTextBox1->SelText();
-    clipboard->setText(selected.isEmpty() ? RichTextBox1->Text() : selected);
-    RichTextBox1->setFocus();
+    CopiaPainel(RichTextBox1);
 }
 
 void Busca::Image2_Click() {
@@ -312,11 +302,6 @@ void Busca::RichTextBox1_KeyUp(const QKeyEvent* key) {
 }
 
 bool Busca::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        FechaJanela(this);
-        return true;
-    }
     if (event->type() == QEvent::KeyRelease && watched == RichTextBox1)
         RichTextBox1_KeyUp(static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);

@@ -5,14 +5,12 @@
 #include "foundation/FrmBib.h"
 #include "foundation/Janela.h"
 #include "foundation/Mensagem.h"
-#include "shell/Skins.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -36,7 +34,6 @@ QLabel* rotulo(QWidget* parent, const char* name, const QString& text = QString(
 Conta::Conta(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Conta"));
     setAttribute(Qt::WA_DeleteOnClose);
-    AplicaSkin(this);
     setWindowTitle(QStringLiteral(" Count Occurrences"));
     QPalette fundo = palette();
     fundo.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -100,10 +97,7 @@ void Conta::criaControles() {
     Picture2->setFixedHeight(17);
     Label12 = rotulo(Picture2, "Label12", QStringLiteral("King James Version"));
 
-    // The window sees keys before its controls.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    FechaComEsc(this);
 }
 
 void Conta::criaLayout() {
@@ -205,12 +199,4 @@ bool Conta::event(QEvent* e) {
         }
     }
     return QWidget::event(e);
-}
-
-bool Conta::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        FechaJanela(this);
-        return true;
-    }
-    return QWidget::eventFilter(watched, e);
 }

@@ -6,15 +6,11 @@
 #include "foundation/Pastas.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
-#include "reader/Biblia.h"
 #include "search/BuscaTestamento.h"
-#include "shell/Principal.h"
-#include "shell/Skins.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -45,10 +41,6 @@ const char* const Instrucoes = "Type the word or text that wants and click in bu
                                "When finishing the search, all the found verses will be here. "
                                "Click in the title of the verses to show the chapter full.";
 
-QIcon icone(const char* themeName, QStyle::StandardPixmap fallback, const QWidget* w) {
-    return QIcon::fromTheme(QString::fromLatin1(themeName), w->style()->standardIcon(fallback));
-}
-
 QLabel* rotulo(const QString& text, const QString& name, QWidget* parent, bool bold = false) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -65,7 +57,6 @@ QLabel* rotulo(const QString& text, const QString& name, QWidget* parent, bool b
 FrmSelecionar::FrmSelecionar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmSelecionar"));
     setAttribute(Qt::WA_DeleteOnClose);
-    AplicaSkin(this);
     setWindowTitle(QStringLiteral("Find and select verses."));
     criaPainelBusca();
     criaPainelResumo();
@@ -99,7 +90,7 @@ void FrmSelecionar::criaPainelBusca() {
     Image4 = new QToolButton(Picture3);
     Image4->setObjectName(QStringLiteral("Image4"));
     Image4->setText(QStringLiteral("Start"));
-    Image4->setIcon(icone("go-next", QStyle::SP_ArrowForward, this));
+    Image4->setIcon(IconeTema("go-next", QStyle::SP_ArrowForward, this));
     Image4->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Image4->setToolTip(QStringLiteral("Start"));
     Image4->setEnabled(false);
@@ -252,7 +243,7 @@ void FrmSelecionar::criaBarras() {
     for (const Botao& b : botoes) {
         auto* button = new QToolButton(Picture1);
         button->setObjectName(QStringLiteral("Image1_%1").arg(b.index));
-        button->setIcon(icone(b.icon, b.fallback, this));
+        button->setIcon(IconeTema(b.icon, b.fallback, this));
         button->setIconSize(QSize(24, 24));
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
@@ -342,6 +333,8 @@ void FrmSelecionar::criaLayout() {
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         if (w != RichTextBox1->viewport()) w->installEventFilter(this);
+    // Not while a search runs: the window waits for it.
+    FechaComEsc(this, [this] { return XPprogress1->isHidden(); });
 }
 
 void FrmSelecionar::Form_Load() {
@@ -553,20 +546,11 @@ void FrmSelecionar::Image1_Click(int index) {
     case 2:
         ImprimeJanela(this, RichTextBox1);
         break;
-    case 3: {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->clear();
-        const QString selected = RichTextBox1->SelText();
-        if (!selected.isEmpty()) {
-            clipboard->setText(selected);
-            MsgBox(this, QStringLiteral("Selected text was copied to memory"));
-        } else {
-            clipboard->setText(RichTextBox1->Text());
-            MsgBox(this, QStringLiteral("Text was copied to memory"));
-        }
-        RichTextBox1->setFocus();
+    case 3:
+        MsgBox(this, CopiaPainel(RichTextBox1)
+                         ? QStringLiteral("Selected text was copied to memory")
+                         : QStringLiteral("Text was copied to memory"));
         break;
-    }
     case 4:
         ExportaEditor(RichTextBox1);
         break;
@@ -597,20 +581,12 @@ void FrmSelecionar::Command2_Click() {
 bool FrmSelecionar::capitulo2(const QString& texto) {
     const CapituloTitulo alvo = capituloDoTitulo(texto);
     if (alvo.livro == 0) return false;
-    if (Principal* principal = Principal::instancia()) {
-        leitor_ = principal->abreLeitor(alvo.livro, alvo.capitulo);
-    } else {
-        auto* leitor = new Biblia;
-        leitor->mostraCapitulo(alvo.livro, alvo.capitulo);
-        leitor->show();
-        leitor->raise();
-        leitor_ = leitor;
-    }
+    Abridor* a = abridor();
+    pagina_ = a ? a->abreCapitulo(alvo.livro, alvo.capitulo) : nullptr;
     return true;
 }
 
-void FrmSelecionar::mostraNoLeitor(Biblia* leitor, int verso) {
-    RichTextBox* pagina = leitor->RichTextBox2; // the chapter page
+void FrmSelecionar::mostraNoLeitor(RichTextBox* pagina, int verso) {
     const QString texto = pagina->Text();
     // The searched texts marked as the testament search marks its hits.
     const QStringList termos = apuravarias(Text1->text());
@@ -676,8 +652,8 @@ bool FrmSelecionar::eventFilter(QObject* watched, QEvent* event) {
             // A click without a move before it still names what lies under it.
             passaMouse(static_cast<QMouseEvent*>(event)->position().toPoint());
             if (RichTextBox1->MousePointer() == 99 && sobMouse_.size() > 1 &&
-                capitulo2(sobMouse_.mid(1, sobMouse_.size() - 2)) && leitor_)
-                mostraNoLeitor(leitor_, versoSobMouse_);
+                capitulo2(sobMouse_.mid(1, sobMouse_.size() - 2)) && pagina_)
+                mostraNoLeitor(pagina_, versoSobMouse_);
         }
         return QWidget::eventFilter(watched, event);
     }
@@ -687,10 +663,6 @@ bool FrmSelecionar::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape) {
-            if (XPprogress1->isHidden()) FechaJanela(this);
-            return true;
-        }
         if (watched == Text1 && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
             if (Image4->isEnabled()) Image4_Click();
             return true;

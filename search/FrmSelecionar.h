@@ -5,6 +5,7 @@
 // worker thread (Selecionar.h) while the window shows its progress.
 
 #include "Selecionar.h"
+#include "foundation/Abridor.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -22,9 +23,7 @@ class QThread;
 class QToolButton;
 class RichTextBox;
 
-class Biblia;
-
-class FrmSelecionar final : public QWidget {
+class FrmSelecionar final : public QWidget, public UsaAbridor {
     Q_OBJECT
 public:
     explicit FrmSelecionar(QWidget* parent = nullptr);
@@ -39,7 +38,8 @@ public:
     void Image1_Click(int index);
     void Command2_Click();
     void Command4_Click();
-    // Opens a reader on the chapter of a heading given without its dots.
+    // Asks for a reader on the chapter of a heading given without its dots;
+    // false when the text names no chapter.
     bool capitulo2(const QString& texto);
     // Shows the last result formatted in the result pane.
     void formatar();
@@ -118,7 +118,8 @@ private:
     // The verse under the heading under the pointer, and the reader a
     // heading last opened: it shows that verse with the searched text marked.
     int versoSobMouse_ = 0;
-    QPointer<Biblia> leitor_;
-    void mostraNoLeitor(Biblia* leitor, int verso);
+    // The page of the reader the last heading opened.
+    QPointer<RichTextBox> pagina_;
+    void mostraNoLeitor(RichTextBox* pagina, int verso);
     QSoundEffect* clique_ = nullptr;
 };

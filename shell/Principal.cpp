@@ -38,36 +38,6 @@
 
 namespace {
 
-struct Botao {
-    const char* icon;
-    QStyle::StandardPixmap fallback;
-    const char* label;
-    const char* tip;
-};
-
-// Toolbar buttons 1..14: icon, the short label under it, and the tooltip.
-const Botao botoes[15] = {
-    {},
-    {"documentation", QStyle::SP_FileDialogContentsView, "Bible", "Holy Bible"},
-    {"edit-find", QStyle::SP_FileDialogDetailedView, "Find", "Find Text"},
-    {"edit-select-text", QStyle::SP_FileDialogListView, "Select", "Locate and select text"},
-    {"kmouth-phrasebook", QStyle::SP_DialogHelpButton, "Dictionary", "Bible Dictionary"},
-    {"map-flat", QStyle::SP_DriveNetIcon, "Maps", "Maps"},
-    {"photo", QStyle::SP_DesktopIcon, "Photos", "Photos"},
-    {"compass", QStyle::SP_MessageBoxQuestion, "Where to look", "Where to Look when..."},
-    {"view-calendar-timeline", QStyle::SP_ArrowForward, "Prophecies",
-     "Prophecies in Old Testament Fulfilled in New Testament"},
-    {"format-list-ordered", QStyle::SP_FileDialogInfoView, "Count",
-     "Count occurrences of texts or words"},
-    {"question", QStyle::SP_MessageBoxInformation, "Quiz", "Quiz biblical"},
-    {"view-calendar-special-occasion", QStyle::SP_DirHomeIcon, "Special days",
-     "Leitura bíblica para dias comemorativos"},
-    {"view-list-tree", QStyle::SP_DirIcon, "Themes", "Miracles, parables ..."},
-    {"measure", QStyle::SP_ToolBarHorizontalExtensionButton, "Measures",
-     "Biblical Weights and Measures"},
-    {"favorite", QStyle::SP_DialogYesButton, "Promises", "Promises"},
-};
-
 constexpr const char* mapas[11] = {"Timeline From Creation of Adam to end of Flood",
                                    "Palestine in New Testament Times",
                                    "Palestine in the Time of Judges",
@@ -123,17 +93,9 @@ protected:
     }
 };
 
-Principal* principalAtual = nullptr;
-
 } // namespace
 
-Principal* Principal::instancia() {
-    return principalAtual;
-}
-
-Principal::~Principal() {
-    if (principalAtual == this) principalAtual = nullptr;
-}
+Principal::~Principal() = default;
 
 Biblia* Principal::abreLeitor(int n, int k) {
     auto* reader = new Biblia;
@@ -142,8 +104,104 @@ Biblia* Principal::abreLeitor(int n, int k) {
     return reader;
 }
 
+RichTextBox* Principal::abreCapitulo(int livro, int capitulo) {
+    return abreLeitor(livro, capitulo)->RichTextBox2;
+}
+
+void Principal::abrePromessas() {
+    FrmPromessas::mostra(this);
+}
+
+// One row per toolbar command: its button, its Home menu item, and what it
+// opens. A command whose window is still to come opens nothing, which leaves
+// its button and menu item disabled.
+struct Principal::LinhaComando {
+    Comando comando;
+    const char* icon;
+    QStyle::StandardPixmap fallback;
+    const char* label; // under the icon
+    const char* tip;
+    const char* menuName; // the Home menu item; null for the commands with menus of their own
+    const char* menuText;
+    int key;
+    // The window it put in the frame (null for the promise box, which is not one).
+    QMdiSubWindow* (*abre)(Principal&);
+    // What it opens in the start-up set, when that differs.
+    QMdiSubWindow* (*abreNoInicio)(Principal&);
+};
+
+const Principal::LinhaComando& Principal::linha(Comando comando) {
+    using P = Principal;
+    static const LinhaComando tabela[NumeroComandos] = {
+        {Comando::Biblia, "documentation", QStyle::SP_FileDialogContentsView, "Bible", "Holy Bible",
+         "Menu1", "&Bible", Qt::Key_F5, [](P& p) { return p.abreJanela(new Biblia); }, nullptr},
+        {Comando::Busca, "edit-find", QStyle::SP_FileDialogDetailedView, "Find", "Find Text",
+         "MnPesquisar", "&Search for", Qt::Key_F6, [](P& p) { return p.abreJanela(new Busca); },
+         nullptr},
+        {Comando::Selecionar, "edit-select-text", QStyle::SP_FileDialogListView, "Select",
+         "Locate and select text", "mnSelecionar", "&Select texts", Qt::Key_F7,
+         [](P& p) { return p.abreJanela(new FrmSelecionar); }, nullptr},
+        {Comando::Dicionario, "kmouth-phrasebook", QStyle::SP_DialogHelpButton, "Dictionary",
+         "Bible Dictionary", "MnDic", "Mini dictionary biblical", 0, nullptr, nullptr},
+        {Comando::Mapas, "map-flat", QStyle::SP_DriveNetIcon, "Maps", "Maps", nullptr, nullptr, 0,
+         nullptr, nullptr},
+        {Comando::Fotos, "photo", QStyle::SP_DesktopIcon, "Photos", "Photos", nullptr, nullptr, 0,
+         nullptr, nullptr},
+        {Comando::AutoAjuda, "compass", QStyle::SP_MessageBoxQuestion, "Where to look",
+         "Where to Look when...", "MnAutoAjuda", "&Where to Look", 0,
+         [](P& p) { return p.abreJanela(new FrmAutoAjuda); }, nullptr},
+        {Comando::Profecias, "view-calendar-timeline", QStyle::SP_ArrowForward, "Prophecies",
+         "Prophecies in Old Testament Fulfilled in New Testament", "MnProfecias", "&Prophecies",
+         Qt::Key_F8, [](P& p) { return p.abreJanela(new Profecias); }, nullptr},
+        {Comando::Conta, "format-list-ordered", QStyle::SP_FileDialogInfoView, "Count",
+         "Count occurrences of texts or words", "MnConta", "&Coubt occurences", Qt::Key_F11,
+         [](P& p) { return p.abreJanela(new Conta); }, nullptr},
+        {Comando::Quiz, "question", QStyle::SP_MessageBoxInformation, "Quiz", "Quiz biblical",
+         "MnTeste", "Quiz Biblical", 0, nullptr, nullptr},
+        {Comando::Comemorativos, "view-calendar-special-occasion", QStyle::SP_DirHomeIcon,
+         "Special days", "Leitura bíblica para dias comemorativos", "MnComemorativos",
+         "Commemorative &days", 0, [](P& p) { return p.abreJanela(new FrmComemorativos); },
+         nullptr},
+        // The Themes menu picks the collection; the button and the start-up set do not.
+        {Comando::Temas, "view-list-tree", QStyle::SP_DirIcon, "Themes", "Miracles, parables ...",
+         nullptr, nullptr, 0, [](P& p) { return p.abreJanela(new Temas(0)); },
+         [](P& p) {
+             // Never the fifth collection.
+             QRandomGenerator rng(QRandomGenerator::global()->generate());
+             return p.abreJanela(new Temas(int(rng.generateDouble() * 4)));
+         }},
+        // Also in the Home menu, as "Weights and measures".
+        {Comando::Pesos, "measure", QStyle::SP_ToolBarHorizontalExtensionButton, "Measures",
+         "Biblical Weights and Measures", "MnPesos", "Weights and &measures", 0, nullptr, nullptr},
+        {Comando::Promessas, "favorite", QStyle::SP_DialogYesButton, "Promises", "Promises",
+         "MnPromessas", "Promises", Qt::Key_F9,
+         [](P& p) -> QMdiSubWindow* {
+             p.abrePromessas();
+             return nullptr;
+         },
+         nullptr},
+    };
+    Q_ASSERT(tabela[int(comando) - 1].comando == comando);
+    return tabela[int(comando) - 1];
+}
+
+namespace {
+
+// The start-up set, in the order it opens, and the factor each window's
+// width takes once the set stands side by side: the reader grows to the
+// left. The dictionary joins it, narrowed to 0.8, when it exists.
+const struct {
+    Comando comando;
+    double largura;
+} ConjuntoInicial[] = {
+    {Comando::Selecionar, 1.0},
+    {Comando::Temas, 1.0},
+    {Comando::Biblia, 1.2},
+};
+
+} // namespace
+
 Principal::Principal(QWidget* parent) : QMainWindow(parent) {
-    principalAtual = this;
     setObjectName(QStringLiteral("Principal"));
     // Desktops without a platform theme (and the test platform) get the
     // freedesktop icons the program is drawn with.
@@ -179,29 +237,26 @@ void Principal::criaBarra() {
     ToolBar->setMovable(false);
     ToolBar->setIconSize(QSize(32, 32));
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    for (int i = 1; i <= 14; ++i) {
-        const Botao& b = botoes[i];
+    for (int i = 1; i <= NumeroComandos; ++i) {
+        const LinhaComando& b = linha(Comando(i));
         QAction* a = acao(QStringLiteral("Img%1").arg(i), QString::fromUtf8(b.label));
         a->setIcon(
             QIcon::fromTheme(QString::fromLatin1(b.icon), style()->standardIcon(b.fallback)));
         a->setToolTip(QString::fromUtf8(b.tip));
+        a->setEnabled(b.abre != nullptr);
         connect(a, &QAction::triggered, this, [this, i] { Img_Click(i); });
         ToolBar->addAction(a);
         Img[size_t(i)] = a;
     }
-    for (int i = 1; i <= 14; ++i)
-        Img[size_t(i)]->setEnabled(bool(abridor(i)));
 }
 
 void Principal::criaMenus() {
     QMenu* home = menuBar()->addMenu(QStringLiteral("&Home"));
     home->setObjectName(QStringLiteral("MnPrincipal"));
 
-    home->addAction(comando(QStringLiteral("Menu1"), QStringLiteral("&Bible"), Qt::Key_F5, 1));
-    home->addAction(
-        comando(QStringLiteral("MnPesquisar"), QStringLiteral("&Search for"), Qt::Key_F6, 2));
-    home->addAction(
-        comando(QStringLiteral("mnSelecionar"), QStringLiteral("&Select texts"), Qt::Key_F7, 3));
+    home->addAction(itemDeMenu(Comando::Biblia));
+    home->addAction(itemDeMenu(Comando::Busca));
+    home->addAction(itemDeMenu(Comando::Selecionar));
     home->addSeparator();
     QMenu* themes = home->addMenu(QStringLiteral("&Themes"));
     themes->setObjectName(QStringLiteral("MnTemas"));
@@ -215,24 +270,16 @@ void Principal::criaMenus() {
         connect(a, &QAction::triggered, this, [this, k] { abreTemas(k); });
         themes->addAction(a);
     }
-    home->addAction(
-        comando(QStringLiteral("MnProfecias"), QStringLiteral("&Prophecies"), Qt::Key_F8, 8));
-    home->addAction(
-        comando(QStringLiteral("MnComemorativos"), QStringLiteral("Commemorative &days"), {}, 11));
+    home->addAction(itemDeMenu(Comando::Profecias));
+    home->addAction(itemDeMenu(Comando::Comemorativos));
     home->addSeparator();
-    home->addAction(
-        comando(QStringLiteral("MnPromessas"), QStringLiteral("Promises"), Qt::Key_F9, 14));
-    home->addAction(
-        comando(QStringLiteral("MnAutoAjuda"), QStringLiteral("&Where to Look"), {}, 7));
+    home->addAction(itemDeMenu(Comando::Promessas));
+    home->addAction(itemDeMenu(Comando::AutoAjuda));
     home->addSeparator();
-    home->addAction(
-        comando(QStringLiteral("MnConta"), QStringLiteral("&Coubt occurences"), Qt::Key_F11, 9));
-    home->addAction(comando(QStringLiteral("MnTeste"), QStringLiteral("Quiz Biblical"), {}, 10));
-    home->addAction(
-        comando(QStringLiteral("MnDic"), QStringLiteral("Mini dictionary biblical"), {}, 4));
-    // Opens the weights and measures like its toolbar button.
-    home->addAction(
-        comando(QStringLiteral("MnPesos"), QStringLiteral("Weights and &measures"), {}, 13));
+    home->addAction(itemDeMenu(Comando::Conta));
+    home->addAction(itemDeMenu(Comando::Quiz));
+    home->addAction(itemDeMenu(Comando::Dicionario));
+    home->addAction(itemDeMenu(Comando::Pesos));
     home->addSeparator();
     QAction* exit = acao(QStringLiteral("MnSair"), QStringLiteral("&Exit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -288,11 +335,12 @@ void Principal::criaMenus() {
     help->addAction(desativada(acao(QStringLiteral("MnSobre"), QStringLiteral("&About"))));
 }
 
-QAction* Principal::comando(const QString& name, const QString& text, const QKeySequence& key,
-                            int botao) {
-    QAction* a = acao(name, text, key);
-    connect(a, &QAction::triggered, this, [this, botao] { Img_Click(botao); });
-    a->setEnabled(bool(abridor(botao)));
+QAction* Principal::itemDeMenu(Comando comando) {
+    const LinhaComando& l = linha(comando);
+    QAction* a = acao(QString::fromLatin1(l.menuName), QString::fromUtf8(l.menuText),
+                      l.key ? QKeySequence(l.key) : QKeySequence());
+    connect(a, &QAction::triggered, this, [this, comando] { executa(comando); });
+    a->setEnabled(l.abre != nullptr);
     return a;
 }
 
@@ -308,33 +356,11 @@ void Principal::Form_Load() {
 }
 
 void Principal::Img_Click(int index) {
-    if (const auto abre = abridor(index)) abre();
+    if (index >= 1 && index <= NumeroComandos) executa(Comando(index));
 }
 
-std::function<void()> Principal::abridor(int botao) {
-    switch (botao) {
-    case 1:
-        return [this] { novaBiblia(); };
-    case 2:
-        return [this] { abreJanela(new Busca); };
-    case 3:
-        return [this] { abreJanela(new FrmSelecionar); };
-    case 7:
-        return [this] { abreJanela(new FrmAutoAjuda); };
-    case 8:
-        return [this] { abreJanela(new Profecias); };
-    case 9:
-        return [this] { abreJanela(new Conta); };
-    case 11:
-        return [this] { abreJanela(new FrmComemorativos); };
-    case 12:
-        return [this] { abreTemas(0); };
-    case 14:
-        return [this] { FrmPromessas::mostra(this); };
-    default:
-        // Dictionary, maps, photos, quiz and measures arrive with later parts.
-        return {};
-    }
+void Principal::executa(Comando comando) {
+    if (const auto abre = linha(comando).abre) abre(*this);
 }
 
 Temas* Principal::abreTemas(int colecao) {
@@ -343,13 +369,9 @@ Temas* Principal::abreTemas(int colecao) {
     return temas;
 }
 
-Biblia* Principal::novaBiblia() {
-    auto* reader = new Biblia;
-    abreJanela(reader);
-    return reader;
-}
-
 QMdiSubWindow* Principal::abreJanela(QWidget* window) {
+    AplicaSkin(window);
+    if (auto* pede = dynamic_cast<UsaAbridor*>(window)) pede->defineAbridor(this);
     QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(windowIcon());
@@ -507,16 +529,14 @@ void Principal::primeiraAtivacao(int screenWidth) {
             deixaEventosCorrerem();
             deixaEventosCorrerem();
         };
-        // The dictionary joins the start-up set when it exists.
-        Img_Click(3);
-        depois();
-        QRandomGenerator rng(QRandomGenerator::global()->generate());
-        abreTemas(int(rng.generateDouble() * 4));
-        depois();
-        Img_Click(1);
-        depois();
+        for (const auto& inicial : ConjuntoInicial) {
+            const LinhaComando& l = linha(inicial.comando);
+            QMdiSubWindow* sub = (l.abreNoInicio ? l.abreNoInicio : l.abre)(*this);
+            iniciais_.append({sub, inicial.largura});
+            depois();
+        }
     }
-    if (PromessasAoIniciar()) FrmPromessas::mostra(this);
+    if (PromessasAoIniciar()) abrePromessas();
     if (!wide) return;
     for (int i = 0; i < 4; ++i)
         deixaEventosCorrerem();
@@ -528,17 +548,19 @@ void Principal::primeiraAtivacao(int screenWidth) {
 
 void Principal::ajustaLarguras() {
     const int areaWidth = mdiArea_->viewport()->width();
-    for (QMdiSubWindow* w : mdiArea_->subWindowList()) {
-        const QString caption = w->windowTitle();
-        if (caption.startsWith(QLatin1String("GE"))) {
+    for (const auto& [w, fator] : std::as_const(iniciais_)) {
+        if (!w) continue;
+        if (fator > 1) {
             // Wider, though never past the frame: the rightmost tile grows to the left.
-            const int largura = qMin(qRound(w->width() * 1.2), areaWidth);
+            const int largura = qMin(qRound(w->width() * fator), areaWidth);
             w->setGeometry(qMin(w->x(), areaWidth - largura), w->y(), largura, w->height());
             w->raise();
             mdiArea_->setActiveSubWindow(w);
-        } else if (caption.startsWith(QLatin1String("Dic - "))) {
+        } else if (fator < 1) {
+            // Narrower, its right edge kept.
             const int old = w->width();
-            w->setGeometry(w->x() + qRound(old * 0.2), w->y(), qRound(old * 0.8), w->height());
+            w->setGeometry(w->x() + qRound(old * (1 - fator)), w->y(), qRound(old * fator),
+                           w->height());
         }
     }
 }

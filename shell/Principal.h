@@ -2,10 +2,15 @@
 // The main window: the frame every feature window opens in, with the
 // toolbar, the menus and the start-up set of windows.
 
+#include "foundation/Abridor.h"
+
 #include <QMainWindow>
 
+#include <QList>
+#include <QPair>
+#include <QPointer>
+
 #include <array>
-#include <functional>
 
 class QAction;
 class QMdiArea;
@@ -13,18 +18,40 @@ class QMdiSubWindow;
 class QToolBar;
 class MenuSkins;
 class Biblia;
+class RichTextBox;
 class Temas;
 
-class Principal final : public QMainWindow {
+// The fourteen toolbar commands, numbered as their buttons.
+enum class Comando {
+    Biblia = 1,
+    Busca,
+    Selecionar,
+    Dicionario,
+    Mapas,
+    Fotos,
+    AutoAjuda,
+    Profecias,
+    Conta,
+    Quiz,
+    Comemorativos,
+    Temas,
+    Pesos,
+    Promessas,
+};
+constexpr int NumeroComandos = 14;
+
+class Principal final : public QMainWindow, public Abridor {
     Q_OBJECT
 public:
     explicit Principal(QWidget* parent = nullptr);
     ~Principal() override;
 
-    // The main window of the run, for feature windows that open others.
-    static Principal* instancia();
     // A new reader showing chapter k (0 = introduction) of book n.
     Biblia* abreLeitor(int n, int k);
+
+    // What the feature windows ask for.
+    RichTextBox* abreCapitulo(int livro, int capitulo) override;
+    void abrePromessas() override;
 
     QMdiArea* mdiArea() const { return mdiArea_; }
     // The skin chosen at load: the saved one, or the one drawn for a first run.
@@ -37,9 +64,11 @@ public:
 
     // Opens a new window of toolbar button i, as the button does.
     void Img_Click(int index);
+    void executa(Comando comando);
     // A new themes window on collection 0..4, its first topic selected.
     Temas* abreTemas(int colecao);
-    // Puts a feature window into the frame and shows it.
+    // Puts a feature window into the frame, skinned, and shows it; a window
+    // that asks for others is given this main window to ask.
     QMdiSubWindow* abreJanela(QWidget* window);
     // 0 cascade, 1 one above the other, 2 side by side, 3 minimised icons in a row.
     void Arrange(int kind);
@@ -70,11 +99,11 @@ private:
     void criaBarra();
     void criaMenus();
     QAction* acao(const QString& name, const QString& text, const QKeySequence& key = {});
-    QAction* comando(const QString& name, const QString& text, const QKeySequence& key, int botao);
-    Biblia* novaBiblia();
-    // What button i (and the menu items that mirror it) opens; empty while
-    // its window is still to come, which leaves them disabled.
-    std::function<void()> abridor(int botao);
+    // A command's item in the Home menu, as the table names it.
+    QAction* itemDeMenu(Comando comando);
+    struct LinhaComando;
+    static const LinhaComando& linha(Comando comando);
+    // Widens or narrows the start-up windows once they stand side by side.
     void ajustaLarguras();
     void cascata(const QList<QMdiSubWindow*>& windows);
     // Labels under the toolbar icons while all fourteen buttons fit, icons alone otherwise.
@@ -84,4 +113,6 @@ private:
     int skin_ = 0;
     bool ativado_ = false;
     int larguraComRotulos_ = 0; // the toolbar's width with labels; 0 until measured
+    // The start-up windows, held with their width factors.
+    QList<QPair<QPointer<QMdiSubWindow>, double>> iniciais_;
 };

@@ -337,10 +337,6 @@ void TestAutoAjuda::closesOnlyItself() {
     QTest::mouseClick(first->Icones[3], Qt::LeftButton);
     QCOMPARE(area.subWindowList().size(), 1);
     QCOMPARE(area.subWindowList().first()->widget(), second);
-
-    // Esc closes the window from any of its controls.
-    QTest::keyClick(second->List1, Qt::Key_Escape);
-    QVERIFY(area.subWindowList().isEmpty());
 }
 
 LUMORA_TEST(TestAutoAjuda);

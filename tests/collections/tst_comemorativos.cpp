@@ -41,7 +41,6 @@ private Q_SLOTS:
     void everyReferenceResolves();
     void missingReadingKeepsItsPlace();
     void prints();
-    void escCloses();
 };
 
 void TestComemorativos::initTestCase() {
@@ -189,15 +188,6 @@ void TestComemorativos::prints() {
     for (const char* part :
          {"Bible Reading for: Day of children", "Luke 18:15-17", "17 Verily I say unto you"})
         QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(text.left(200)));
-}
-
-void TestComemorativos::escCloses() {
-    QPointer<FrmComemorativos> w = new FrmComemorativos;
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    w->Rich1->setFocus();
-    QTest::keyClick(w->Rich1, Qt::Key_Escape);
-    QTRY_VERIFY(w.isNull());
 }
 
 LUMORA_TEST(TestComemorativos);

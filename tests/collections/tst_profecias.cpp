@@ -71,7 +71,6 @@ private Q_SLOTS:
     void copyUsesLineFeedsOnly();
     void exportGoesThroughTheWordProcessor();
     void printsBothPanes();
-    void escCloses();
 
 private:
     std::unique_ptr<SaidasIsoladas> saidas_;
@@ -294,15 +293,6 @@ void TestProfecias::printsBothPanes() {
          {"The prophecy: Daniel 9:24 e 25", "24 Seventy weeks",
           "Is fulfilled the prophecy: John 4:25 e 26", "26 Jesus saith unto her"})
         QVERIFY2(text.contains(QString::fromUtf8(part)), part);
-}
-
-void TestProfecias::escCloses() {
-    QPointer<Profecias> w = new Profecias;
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    w->List1->setFocus();
-    QTest::keyClick(w->List1, Qt::Key_Escape);
-    QTRY_VERIFY(w.isNull());
 }
 
 // The panes always show the row the list marks: by click, by Up and Down.

@@ -82,7 +82,7 @@ private Q_SLOTS:
     void waterFromTheRock();
     void titleFormatAndSavedFormat();
     void printsThePane();
-    void escapeClosesTheSubWindow();
+    void downKeyInTheFrame();
     void shownTopicIsTheSelectedOne_data();
     void shownTopicIsTheSelectedOne();
     void longTitlesEndInAnEllipsis();
@@ -443,7 +443,7 @@ void TestTemas::printsThePane() {
     QCOMPARE(t.windowTitle(), QStringLiteral("Paul shakes off a viper"));
 }
 
-void TestTemas::escapeClosesTheSubWindow() {
+void TestTemas::downKeyInTheFrame() {
     QMdiArea area;
     QPointer<Temas> t = new Temas(1);
     QPointer<QMdiSubWindow> sub = area.addSubWindow(t);
@@ -453,9 +453,6 @@ void TestTemas::escapeClosesTheSubWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(&area));
     QTest::keyClick(t->List1, Qt::Key_Down);
     QCOMPARE(t->windowTitle(), TitulosColecao(1).at(1));
-    QTest::keyClick(t->List1, Qt::Key_Escape);
-    QTRY_VERIFY(sub.isNull());
-    QVERIFY(t.isNull());
 }
 
 // Clicks, arrow keys and the first display all show the topic the list

@@ -1,3 +1,4 @@
+#include "AbridorFalso.h"
 #include "Fixture.h"
 #include "TestMain.h"
 
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void unwritableNoteIsKept();
     void corruptNoteFile();
     void copyAndRandomPage();
+    void promiseButtonAsksForTheBox();
     void readersAreIndependent();
     void typingReachesJohnInANewReader();
     void separatorIsNeverAPage();
@@ -344,6 +346,23 @@ void TestBiblia::copyAndRandomPage() {
         QVERIFY(b.Combo1->currentIndex() >= 1);
         QVERIFY(!b.RichTextBox2->Text().isEmpty());
     }
+}
+
+// The reader asks whoever opened it for the promise box; alone, it asks no one.
+void TestBiblia::promiseButtonAsksForTheBox() {
+    AbridorFalso abridor;
+    Biblia b;
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QToolButton* promessas = b.Icones[5];
+    QCOMPARE(promessas->toolTip(), QStringLiteral("Box of Promises"));
+    QTest::mouseClick(promessas, Qt::LeftButton);
+    QCOMPARE(abridor.promessas, 0);
+    b.defineAbridor(&abridor);
+    QTest::mouseClick(promessas, Qt::LeftButton);
+    QCOMPARE(abridor.promessas, 1);
+    QVERIFY(abridor.capitulos.isEmpty());
+    QCOMPARE(b.windowTitle(), QStringLiteral("GENESIS - Coment"));
 }
 
 void TestBiblia::readersAreIndependent() {

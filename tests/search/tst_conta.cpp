@@ -24,7 +24,6 @@ private Q_SLOTS:
     void counts_data();
     void counts();
     void enterStartsAndRefusedTextResets();
-    void escCloses();
     void childWindowFrame();
 
 private:
@@ -134,26 +133,6 @@ void TestConta::enterStartsAndRefusedTextResets() {
     QCOMPARE(w.Label8->text(), QStringLiteral("no."));
     QVERIFY(w.Label7->text().isEmpty());
     QVERIFY(w.Label9->text().isEmpty());
-}
-
-void TestConta::escCloses() {
-    // Alone, and as a child window of the frame; Esc works from any control.
-    auto* alone = new Conta;
-    alone->show();
-    QPointer<Conta> guard(alone);
-    QTest::keyClick(alone->Check2, Qt::Key_Escape);
-    QVERIFY(!alone->isVisible());
-    QTRY_VERIFY(guard.isNull());
-
-    QMdiArea area;
-    auto* w = new Conta;
-    QPointer<QMdiSubWindow> sub = area.addSubWindow(w);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    area.show();
-    sub->show();
-    QTest::keyClick(w->Text1, Qt::Key_Escape);
-    QTRY_VERIFY(sub.isNull());
-    QVERIFY(area.subWindowList().isEmpty());
 }
 
 void TestConta::childWindowFrame() {

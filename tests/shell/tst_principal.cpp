@@ -6,6 +6,7 @@
 #include "collections/Temas.h"
 #include "foundation/Config.h"
 #include "foundation/FrmBib.h"
+#include "foundation/Inicio.h"
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
 #include "foundation/RichTextBox.h"
@@ -77,6 +78,8 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase() { delete dir_; }
     void init();
+    void firstStartWritesConfig();
+    void savedSkinKept();
     void toolbarTooltips();
     void menuCaptionsAndKeys_data();
     void menuCaptionsAndKeys();
@@ -87,6 +90,7 @@ private Q_SLOTS:
     void themesMenuPicksTheCollection();
     void promiseBoxFromButtonMenuAndReader();
     void startupSetOnce();
+    void startupWidensOnlyItsOwnReader();
     void narrowScreenOpensNothing();
     void promiseBoxAtStartWhenAsked();
     void arrangements();
@@ -123,6 +127,28 @@ void TestPrincipal::init() {
     DefinePastas({dir_->path(), dir_->path()});
     CriaPastasTrabalho();
     opened_.clear();
+}
+
+void TestPrincipal::firstStartWritesConfig() {
+    QTemporaryDir dir;
+    DefinePastas({dir.path(), dir.path()});
+    CriaPastasTrabalho();
+    Principal principal;
+    QCOMPARE(principal.windowTitle(), QStringLiteral("Kestrin - Lumora"));
+    QVERIFY(principal.mdiArea() != nullptr);
+    QVERIFY(principal.skinAtual() == 1 || principal.skinAtual() == 5);
+    QCOMPARE(LeConfig(QStringLiteral("skin"), QStringLiteral("TipoNew"), ArquivoConfig()),
+             QString::number(principal.skinAtual()));
+    QCOMPARE(LeConfig(QStringLiteral("Self"), QStringLiteral("Register"), ArquivoConfig()),
+             QStringLiteral("S"));
+}
+
+void TestPrincipal::savedSkinKept() {
+    QTemporaryDir dir;
+    DefinePastas({dir.path(), dir.path()});
+    QVERIFY(GravaSkin(9));
+    Principal principal;
+    QCOMPARE(principal.skinAtual(), 9);
 }
 
 void TestPrincipal::toolbarTooltips() {
@@ -340,6 +366,23 @@ void TestPrincipal::startupSetOnce() {
     p.primeiraAtivacao(1280);
     QCOMPARE(p.mdiArea()->subWindowList().size(), 3);
     QVERIFY(p.jaAtivado());
+}
+
+// The start-up set widens the reader it opened, not another reader that
+// happens to show Genesis too.
+void TestPrincipal::startupWidensOnlyItsOwnReader() {
+    Principal p;
+    p.resize(1280, 800);
+    p.show();
+    p.Img[1]->trigger();
+    p.primeiraAtivacao(1280);
+    const auto list = p.mdiArea()->subWindowList();
+    QCOMPARE(list.size(), 4);
+    QCOMPARE(list[0]->windowTitle(), list[3]->windowTitle());
+    const int share = p.mdiArea()->viewport()->width() / 4;
+    QCOMPARE(list[0]->width(), share);
+    QVERIFY(list[3]->width() > share);
+    QCOMPARE(p.mdiArea()->activeSubWindow(), list[3]);
 }
 
 void TestPrincipal::narrowScreenOpensNothing() {
@@ -577,8 +620,9 @@ void TestPrincipal::exitWaitsForAReaderWithAnUnsavedNote() {
 
 void TestPrincipal::readerOpenedOnAChapter() {
     Principal p;
-    QCOMPARE(Principal::instancia(), &p);
     Biblia* genesis = p.abreLeitor(1, 1);
+    // A window the main window opens asks it for the windows it wants.
+    QCOMPARE(genesis->abridor(), static_cast<Abridor*>(&p));
     QCOMPARE(genesis->titulo(), QStringLiteral("GENESIS 1"));
     Biblia* john = p.abreLeitor(43, 3);
     QCOMPARE(john->titulo(), QStringLiteral("JOHN 3"));

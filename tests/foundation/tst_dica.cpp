@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "reference/FrmDica.h"
+#include "foundation/FrmDica.h"
 
 #include <QApplication>
 #include <QImage>
