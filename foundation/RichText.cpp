@@ -456,6 +456,10 @@ private:
 
     void emitChar(char16_t c) {
         if (c < 0x20 && c != u'\t') return;
+        if ((c == 0x2028 || c == 0x2029) && m_state.dest == Dest::Text) {
+            endParagraph();
+            return;
+        }
         const QChar ch(c);
         emitText(QStringView(&ch, 1));
     }

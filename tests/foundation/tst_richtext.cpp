@@ -342,6 +342,11 @@ private Q_SLOTS:
         QTest::newRow("empty last")
             << QByteArray("{\\rtf1 a\\par\\par}") << QStringLiteral("a\r\n") << 2;
         QTest::newRow("line") << QByteArray("{\\rtf1 a\\line b}") << QStringLiteral("a\r\nb") << 2;
+        // Written back as \line, so they must read as the break \line is.
+        QTest::newRow("line separator")
+            << QByteArray("{\\rtf1 a\\u8232?b}") << QStringLiteral("a\r\nb") << 2;
+        QTest::newRow("paragraph separator")
+            << QByteArray("{\\rtf1 a\\u8233?b}") << QStringLiteral("a\r\nb") << 2;
         QTest::newRow("escaped newline")
             << QByteArray("{\\rtf1 a\\\nb}") << QStringLiteral("a\r\nb") << 2;
         QTest::newRow("raw newlines ignored")
