@@ -1,6 +1,6 @@
 #include "FrmPromessas.h"
 
-#include "Promessas.h"
+#include "PromessasLogica.h"
 #include "foundation/Mensagem.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "Profecias.h"
 
-#include "TabelaProfecias.h"
+#include "ProfeciasLogica.h"
 #include "foundation/Janela.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"

@@ -5,7 +5,7 @@
 #include "collections/FrmComemorativos.h"
 #include "collections/FrmPromessas.h"
 #include "collections/Profecias.h"
-#include "collections/Promessas.h"
+#include "collections/PromessasLogica.h"
 #include "collections/Temas.h"
 #include "foundation/Config.h"
 #include "foundation/Inicio.h"

@@ -2,7 +2,7 @@
 #include "TestMain.h"
 
 #include "collections/FrmPromessas.h"
-#include "collections/Promessas.h"
+#include "collections/PromessasLogica.h"
 #include "collections/Temas.h"
 #include "foundation/Config.h"
 #include "foundation/FrmBib.h"
