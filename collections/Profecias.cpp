@@ -45,6 +45,7 @@ protected:
     }
 };
 
+// A caption ("legenda") centred on the bar above a pane.
 QLabel* legenda(QWidget* barra, const char* name) {
     auto* label = new QLabel(barra);
     label->setObjectName(QString::fromLatin1(name));

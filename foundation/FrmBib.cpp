@@ -38,10 +38,6 @@ FrmBib::Trecho FrmBib::capitulo(int n, int k) const {
     return {start, spanForward(pane.Text(), start, u">")};
 }
 
-qsizetype InicioLivro(int n) {
-    return FrmBib::instance().inicio(n);
-}
-
 qsizetype CalculaInicio(const TextBuffer& pane, int n) {
     const qsizetype p = pane.find(MarcadorCapitulo(n, 1), 0, -1, FindWholeWord);
     if (p < 0) return -1;

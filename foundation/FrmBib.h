@@ -41,9 +41,6 @@ private:
     std::array<qsizetype, TotalLivros + 1> inicio_{};
 };
 
-// Hint of book n from the store's table.
-qsizetype InicioLivro(int n);
-
 // Hint of book n computed from a pane: 5000 characters before the marker of its
 // first chapter (or the marker itself near the start), -1 when it is missing.
 qsizetype CalculaInicio(const TextBuffer& pane, int n);

@@ -45,6 +45,7 @@ QIcon icone(const char* themeName, QStyle::StandardPixmap fallback, const QWidge
     return QIcon::fromTheme(QString::fromLatin1(themeName), w->style()->standardIcon(fallback));
 }
 
+// A named label ("rotulo"), bold when asked.
 QLabel* rotulo(const QString& text, const QString& name, QWidget* parent, bool bold = false) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);

@@ -104,6 +104,7 @@ QAction* desativada(QAction* action) {
     return action;
 }
 
+// Lets pending events run ("deixa eventos correrem"), so windows repaint mid-loop.
 void deixaEventosCorrerem() {
     QApplication::processEvents();
 }
