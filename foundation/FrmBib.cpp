@@ -3,6 +3,14 @@
 #include <QDir>
 #include <QSaveFile>
 
+namespace {
+
+// How far before a book's first marker its searches start: the margin the
+// hint table (init.txt) has always been computed with.
+constexpr qsizetype MargemInicio = 5000;
+
+} // namespace
+
 FrmBib& FrmBib::instance() {
     static FrmBib bib;
     return bib;
@@ -41,7 +49,7 @@ FrmBib::Trecho FrmBib::capitulo(int n, int k) const {
 qsizetype CalculaInicio(const TextBuffer& pane, int n) {
     const qsizetype p = pane.find(MarcadorCapitulo(n, 1), 0, -1, FindWholeWord);
     if (p < 0) return -1;
-    return p > 5000 ? p - 5000 : p;
+    return p > MargemInicio ? p - MargemInicio : p;
 }
 
 QString TabelaInicios(const FrmBib& bib) {
