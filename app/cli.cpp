@@ -8,11 +8,11 @@
 #include "search/Selecionar.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -34,7 +34,9 @@ const char* const usage =
     "  --help        this text\n"
     "  --version     the program's version\n"
     "\n"
-    "Exit status: 0 when something was found, 1 when the result is empty, 2 on a usage error.\n";
+    "Exit status: 0 when something was found, 1 when the result is empty, 2 on a usage error,\n"
+    "3 when old.txt or New.txt is missing or damaged (stderr says which and where),\n"
+    "4 when the output cannot be written.\n";
 
 void write(FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -45,6 +47,17 @@ int usageError(const QString& message) {
     write(stderr, QStringLiteral("lumora-cli: ") + message + QStringLiteral("\n\n"));
     write(stderr, QString::fromLatin1(usage));
     return 2;
+}
+
+// Loads both testaments; a missing or damaged one is reported on stderr and
+// ends the command with status 3, so a search never answers "not found" for
+// a text it could not read.
+constexpr int TextoDanificado = 3;
+bool carregaTexto(FrmBib& bib) {
+    bib.carrega(PastaPrograma());
+    if (bib.problema().isEmpty()) return true;
+    write(stderr, QStringLiteral("lumora-cli: ") + bib.problema() + u'\n');
+    return false;
 }
 
 int result(const QString& text, bool found, bool newline = true) {
@@ -118,7 +131,7 @@ int comandoCount(const Linha& l) {
     if (l.argumentos.size() != 1) return usageError(QStringLiteral("count takes one argument"));
 
     FrmBib& bib = FrmBib::instance();
-    bib.carrega(PastaPrograma());
+    if (!carregaTexto(bib)) return TextoDanificado;
     qsizetype contan = -1;
     qsizetype contav = -1;
     if (contapalavras(bib, l.argumentos[0], opcoes, contan, contav) == PedidoContagem::Curto)
@@ -151,14 +164,9 @@ int comandoFind(const Linha& l) {
     pedido.texto = l.argumentos[0];
     if (pedido.texto.trimmed().isEmpty()) return usageError(QStringLiteral("find needs a text"));
 
-    // The texts alone: the search needs neither the store's marker index nor
-    // its book hints, and a file that cannot be read stays empty, as there.
-    const auto texto = [](const char* nome) {
-        QFile f(QDir(PastaPrograma()).filePath(QString::fromLatin1(nome)));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    };
-    const ResultadoSelecao r =
-        Seleciona(pedido, Testamentos::de(texto("old.txt"), texto("New.txt")));
+    FrmBib& bib = FrmBib::instance();
+    if (!carregaTexto(bib)) return TextoDanificado;
+    const ResultadoSelecao r = Seleciona(pedido, Testamentos::de(bib));
     switch (r.estado) {
     case ResultadoSelecao::Achado:
         return result(r.texto(), true, false);
@@ -191,7 +199,7 @@ int comandoTexto(const Linha& l) {
         return result(QString::number(n), n != 0);
     }
     FrmBib& bib = FrmBib::instance();
-    bib.carrega(PastaPrograma());
+    if (!carregaTexto(bib)) return TextoDanificado;
 
     if (command == u"passage") {
         QString ref = rest[0];
@@ -207,14 +215,9 @@ int comandoTexto(const Linha& l) {
     return result(TabelaInicios(bib), anyBook, false);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Kestrin"));
-    QCoreApplication::setApplicationName(QStringLiteral("Lumora"));
-
-    const Linha linha = leLinha(QCoreApplication::arguments().mid(1));
+// The command line's answer; main checks that it reached stdout.
+int executa(const QStringList& args) {
+    const Linha linha = leLinha(args);
     if (linha.ajuda) {
         write(stdout, QString::fromLatin1(usage));
         return 0;
@@ -237,4 +240,22 @@ int main(int argc, char** argv) {
         return comando(linha);
     }
     return usageError(QStringLiteral("unknown command ") + linha.comando);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Kestrin"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lumora"));
+
+    const int status = executa(QCoreApplication::arguments().mid(1));
+    // A full disk or a closed pipe must not pass for a good answer.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int erro = errno;
+        write(stderr, QStringLiteral("lumora-cli: cannot write the output: %1\n")
+                          .arg(QString::fromLocal8Bit(std::strerror(erro))));
+        return 4;
+    }
+    return status;
 }

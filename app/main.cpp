@@ -48,6 +48,13 @@ int main(int argc, char** argv) {
         if (const QScreen* screen = principal->screen())
             principal->setGeometry(screen->availableGeometry());
         principal->showMaximized();
+        // Said once, when the frame is up: without its text every search
+        // would only answer "not found".
+        const QString problema = FrmBib::instance().problema();
+        if (!problema.isEmpty())
+            QTimer::singleShot(0, principal, [principal, problema] {
+                MsgBox(principal, problema, Botoes::Ok, Icone::Critico);
+            });
     });
     return app.exec();
 }

@@ -97,6 +97,40 @@ int main(int argc, char** argv) {
            medianMicros(11, [&] { keep(formatar(grande, QStringLiteral("king"), FindWholeWord)); }),
            "-");
 
+    // The whole result for "the" (about 24,000 verses), as the window shows it
+    // after the user agrees to format: build, format, show and lay out what is
+    // on screen.
+    {
+        const ResultadoSelecao tudo = Seleciona(pedido(QStringLiteral("the")), textos);
+        RichTextBox visivel;
+        visivel.setFontSize(10);
+        visivel.resize(800, 500);
+        visivel.show();
+        QApplication::processEvents();
+        auto mostra = [&](const QString& caixa, int opcoes, const ResultadoSelecao& r) {
+            return medianMicros(3, [&] {
+                visivel.setRichDoc(formatar(r.texto(), caixa, opcoes));
+                // What the user waits for: the first screen laid out and painted;
+                // the rest of the layout follows in steps while the window is idle.
+                QApplication::processEvents();
+                visivel.viewport()->repaint();
+            });
+        };
+        report(qPrintable(QStringLiteral("format and show the whole \"the\" result (%1 verses)")
+                              .arg(tudo.versos)),
+               mostra(QStringLiteral("the"), FindWholeWord, tudo), "< 300 ms");
+        report("  of which building the formatted text",
+               medianMicros(
+                   5, [&] { keep(formatar(tudo.texto(), QStringLiteral("the"), FindWholeWord)); }),
+               "-");
+        PedidoSelecao senhor = pedido(QStringLiteral("LORD"));
+        senhor.matchCase = true;
+        const ResultadoSelecao lord = Seleciona(senhor, textos);
+        report(qPrintable(QStringLiteral("format and show \"LORD\", match case (%1 verses)")
+                              .arg(lord.versos)),
+               mostra(QStringLiteral("LORD"), FindWholeWord | FindMatchCase, lord), "-");
+    }
+
     const QString cli = QDir(program).filePath(QStringLiteral("lumora-cli"));
     const double processo = processMicros(
         21, cli,

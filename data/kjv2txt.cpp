@@ -16,9 +16,11 @@
 #include <versekey.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -42,11 +44,22 @@ sword::SWModule* findKjv(sword::SWMgr& mgr, const char* wanted) {
     return nullptr;
 }
 
-// One verse as plain text on one line.
+// One verse as plain text on one line. The module carries a few USFM
+// character markers (\nd before the divine name) as literal text, and the plain
+// rendering leaves them in.
 QString cleanVerse(const char* rendered) {
     QString text = QString::fromUtf8(rendered);
     text.remove(QChar(0x00B6)); // pilcrow
+    static const QRegularExpression usfm(QStringLiteral("\\\\\\+?[a-z]+[0-9]*\\*?"));
+    text.remove(usfm);
     return text.simplified();
+}
+
+// A character that no verse of the printed text holds: what is left of markup
+// (tags, USFM or OSIS escapes) or of a broken rendering.
+bool markupChar(QChar c) {
+    return QStringView(u"\\<>{}|~^*_@#$%&=+\"`").contains(c) ||
+           c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter;
 }
 
 struct Totals {
@@ -116,7 +129,7 @@ int main(int argc, char** argv) {
         const QString text = cleanVerse(module->renderText().c_str());
         if (text.isEmpty())
             return fail(QStringLiteral("%1 %2:%3 is empty").arg(NomeLivro(n)).arg(k).arg(v));
-        if (text.contains(u'>') || text.contains(u'<'))
+        if (std::any_of(text.begin(), text.end(), markupChar))
             return fail(QStringLiteral("%1 %2:%3 keeps markup: %4")
                             .arg(NomeLivro(n))
                             .arg(k)

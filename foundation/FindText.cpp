@@ -1,5 +1,15 @@
 #include "FindText.h"
 
+namespace {
+
+constexpr char16_t TypographicApostrophe = u'\u2019';
+
+char16_t withTypedApostrophe(char16_t u) {
+    return u == TypographicApostrophe ? char16_t(u'\'') : u;
+}
+
+} // namespace
+
 bool isWordChar(QChar c) {
     return c.isLetterOrNumber() || c == u'_';
 }
@@ -21,10 +31,22 @@ QString foldCase(QStringView text) {
         } else {
             // Surrogates fold to themselves; the BMP characters that matter to
             // English and Portuguese text fold one for one.
-            dst[i] = src[i].toCaseFolded();
+            dst[i] = u == TypographicApostrophe ? QChar(u'\'') : src[i].toCaseFolded();
         }
     }
     return out;
+}
+
+bool holdsApostrophe(QStringView text) {
+    return text.contains(u'\'') || text.contains(QChar(TypographicApostrophe));
+}
+
+bool equalsWithApostrophes(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (withTypedApostrophe(a[i].unicode()) != withTypedApostrophe(b[i].unicode()))
+            return false;
+    return true;
 }
 
 qsizetype findText(QStringView text, QStringView needle, qsizetype start, qsizetype end,
@@ -35,12 +57,16 @@ qsizetype findText(QStringView text, QStringView needle, qsizetype start, qsizet
 
     const bool matchCase = options & FindMatchCase;
     const bool wholeWord = options & FindWholeWord;
+    // An apostrophe in a case-sensitive needle: candidates come from the
+    // folded copies, where both apostrophes are one, and are then checked
+    // with the case kept.
+    const bool checkCase = matchCase && holdsApostrophe(needle);
 
     QString foldedNeedle;
     QString foldedLocal;
     QStringView hay = text;
     QStringView pattern = needle;
-    if (!matchCase) {
+    if (!matchCase || checkCase) {
         foldedNeedle = foldCase(needle);
         pattern = foldedNeedle;
         if (foldedText.size() == size) {
@@ -55,7 +81,9 @@ qsizetype findText(QStringView text, QStringView needle, qsizetype start, qsizet
     for (qsizetype pos = start;;) {
         pos = hay.indexOf(pattern, pos, Qt::CaseSensitive);
         if (pos < 0) return -1;
-        if (!wholeWord || isWholeWordAt(text, pos, needle.size())) return pos;
+        if ((!checkCase || equalsWithApostrophes(text.sliced(pos, needle.size()), needle)) &&
+            (!wholeWord || isWholeWordAt(text, pos, needle.size())))
+            return pos;
         ++pos;
     }
 }

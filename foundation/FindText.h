@@ -17,13 +17,20 @@ bool isWordChar(QChar c);
 bool isWholeWordAt(QStringView text, qsizetype pos, qsizetype len);
 
 // Case folding that keeps every position: one UTF-16 unit in, one out, so an
-// offset into the folded copy is the same offset into the original.
+// offset into the folded copy is the same offset into the original. The
+// typographic apostrophe (U+2019) of the text folds to the one on the keyboard.
 QString foldCase(QStringView text);
+
+// True when text holds an apostrophe of either kind.
+bool holdsApostrophe(QStringView text);
+// a and b equal character for character, case kept, with the typographic and
+// the typed apostrophe taken as one.
+bool equalsWithApostrophes(QStringView a, QStringView b);
 
 // Position of the first match of needle in text at or after start whose last
 // character lies before end (end < 0: the end of text), or -1. Without
-// FindMatchCase the case is ignored. foldedText, when given, must be
-// foldCase(text); passing it spares folding a large text on every call.
+// FindMatchCase the case is ignored; either way ' and U+2019 match each other. foldedText, when
+// given, must be foldCase(text); passing it spares folding a large text on every call.
 qsizetype findText(QStringView text, QStringView needle, qsizetype start, qsizetype end = -1,
                    int options = FindNone, QStringView foldedText = {});
 

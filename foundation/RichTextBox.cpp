@@ -4,11 +4,14 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <vector>
 
 #include <algorithm>
 
@@ -161,6 +164,7 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
         m_textValid = false;
         m_foldedValid = false;
     });
+    connect(document(), &QTextDocument::undoCommandAdded, this, &RichTextBox::passoDeEdicao);
     applyMousePointer();
 }
 
@@ -223,29 +227,67 @@ RichDoc RichTextBox::toRichDoc() const {
 }
 
 void RichTextBox::setRichDoc(const RichDoc& rich) {
-    QTextDocument* doc = document();
-    const bool undo = doc->isUndoRedoEnabled();
-    // Switching undo off also forgets the history of the old content.
+    // Filled apart and then put in place of the shown document: edits to the
+    // shown one are laid out at once, all of them, which for a result of
+    // thousands of verses took seconds, while a new document is laid out a
+    // screenful at a time.
+    QTextDocument* old = document();
+    const bool undo = old->isUndoRedoEnabled();
+    auto* doc = new QTextDocument(this);
     doc->setUndoRedoEnabled(false);
-    doc->clear();
+    doc->setDefaultFont(old->defaultFont());
+    doc->setDocumentMargin(old->documentMargin());
+    doc->setDefaultTextOption(old->defaultTextOption());
+    doc->setIndentWidth(old->indentWidth());
     QTextCursor cursor(doc);
     MedePalavras words;
     cursor.beginEditBlock();
+    // Formats repeat from run to run and paragraph to paragraph: build each
+    // distinct one once.
+    std::vector<std::pair<RichCharFormat, QTextCharFormat>> formats;
+    const auto formatOf = [&formats](const RichCharFormat& f) -> const QTextCharFormat& {
+        for (const auto& [rich, qt] : formats)
+            if (rich == f) return qt;
+        formats.emplace_back(f, toQt(f));
+        return formats.back().second;
+    };
+    const RichParagraph* last = nullptr;
+    QTextBlockFormat blockFormat;
     for (qsizetype i = 0; i < rich.paragraphs.size(); ++i) {
         const RichParagraph& para = rich.paragraphs[i];
+        if (!last || para.leftIndent != last->leftIndent || para.rightIndent != last->rightIndent ||
+            para.firstIndent != last->firstIndent || para.align != last->align)
+            blockFormat = toQt(para);
+        last = &para;
         if (i == 0)
-            cursor.setBlockFormat(toQt(para));
+            cursor.setBlockFormat(blockFormat);
         else
-            cursor.insertBlock(toQt(para), QTextCharFormat());
+            cursor.insertBlock(blockFormat, QTextCharFormat());
         words.atual = 0;
         for (const RichRun& run : para.runs) {
             words.mede(run.text);
-            cursor.insertText(withParagraphBreaks(run.text), toQt(run.format));
+            cursor.insertText(run.text.contains(u'\n') ? withParagraphBreaks(run.text) : run.text,
+                              formatOf(run.format));
         }
     }
     cursor.endEditBlock();
+    const QFont font = old->defaultFont();
+    // The pane's own first document goes with the swap; later ones are ours.
+    const QPointer<QTextDocument> anterior(old);
+    setDocument(doc);
+    if (anterior && anterior->parent() == this) anterior->deleteLater();
+    // A font set now would lay the whole document out at once.
+    if (doc->defaultFont() != font) doc->setDefaultFont(font);
     quebraLinhas(words.maior);
     doc->setUndoRedoEnabled(undo);
+    connect(doc, &QTextDocument::contentsChanged, this, [this] {
+        m_textValid = false;
+        m_foldedValid = false;
+    });
+    connect(doc, &QTextDocument::undoCommandAdded, this, &RichTextBox::passoDeEdicao);
+    m_textValid = false;
+    m_foldedValid = false;
+    if (m_coresDoPainel) m_coresDoPainel->setDocument(doc);
     setTextCursor(QTextCursor(document()));
 }
 
@@ -561,12 +603,13 @@ void RichTextBox::applyMousePointer() {
 
 int RichTextBox::Find(const QString& text, int start, int end, int options) {
     const QString haystack = Text();
-    if (!(options & FindMatchCase) && !m_foldedValid) {
+    const bool folds = !(options & FindMatchCase) || holdsApostrophe(text);
+    if (folds && !m_foldedValid) {
         m_foldedText = foldCase(haystack);
         m_foldedValid = true;
     }
     const qsizetype pos = findText(haystack, text, start, end, options,
-                                   (options & FindMatchCase) ? QStringView() : m_foldedText);
+                                   folds ? QStringView(m_foldedText) : QStringView());
     if (pos < 0) return -1;
     selectText(int(pos), int(pos + text.size()));
     return int(pos);

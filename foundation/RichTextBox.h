@@ -109,6 +109,11 @@ public:
     QColor corTexto() const { return cor(Texto); }
     void setCorTexto(const QColor& color) { setCor(Texto, color); }
 
+Q_SIGNALS:
+    // An edit the user can undo was made. The pane swaps documents when it
+    // loads one, so listen here rather than on document().
+    void passoDeEdicao();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <iterator>
 
 bool TextBuffer::LoadFile(const QString& path) {
     QFile file(path);
@@ -16,7 +17,7 @@ void TextBuffer::setText(const QString& text) {
     folded_ = foldCase(text_);
     markers_.clear();
     for (qsizetype p = 0; (p = text_.indexOf(u'>', p)) >= 0; ++p)
-        markers_.push_back(p);
+        if (p == 0 || text_[p - 1] == u'\n') markers_.push_back(p);
     selStart_ = 0;
     selLength_ = 0;
 }
@@ -62,4 +63,14 @@ void TextBuffer::Span(QStringView set, bool forward) {
         selStart_ = spanBackward(text_, selStart_, set);
         selLength_ = end - selStart_;
     }
+}
+
+qsizetype TextBuffer::proximoMarcador(qsizetype pos) const {
+    const auto it = std::lower_bound(markers_.begin(), markers_.end(), pos);
+    return it == markers_.end() ? text_.size() : *it;
+}
+
+qsizetype TextBuffer::aposMarcadorAnterior(qsizetype pos) const {
+    const auto it = std::lower_bound(markers_.begin(), markers_.end(), pos);
+    return it == markers_.begin() ? 0 : *std::prev(it) + 1;
 }

@@ -36,11 +36,19 @@ public:
     // the nearest character of set.
     void Span(QStringView set, bool forward = true);
 
+    // Start of the first marker line at or after pos; size() when none follows.
+    qsizetype proximoMarcador(qsizetype pos) const;
+    // Just after the '>' of the last marker line that starts before pos; 0
+    // when none does.
+    qsizetype aposMarcadorAnterior(qsizetype pos) const;
+    // Where the marker lines start, in order.
+    const std::vector<qsizetype>& marcadores() const { return markers_; }
+
 private:
     QString text_;
     QString folded_;
-    // Every '>' of the text: chapter markers start with one and nothing else
-    // holds it, so a search for a marker only tries these places.
+    // Every '>' that starts a line: the chapter markers. A search for a marker
+    // only tries these places, and a '>' inside a verse is no marker.
     std::vector<qsizetype> markers_;
     qsizetype selStart_ = 0;
     qsizetype selLength_ = 0;

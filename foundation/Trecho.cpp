@@ -164,7 +164,7 @@ QString PegaVerso(const QString& record, const FrmBib& bib) {
     const qsizetype m = pane->find(marker, 0, -1, FindWholeWord);
     if (m < 0) return {};
     const qsizetype begin = m + marker.size();
-    const qsizetype end = spanForward(text, begin, u">");
+    const qsizetype end = pane->proximoMarcador(begin);
     const qsizetype line = LinhaDoVerso(text, begin, end, verse);
     if (line < 0) return {};
     const qsizetype lineEnd = spanForward(QStringView(text).first(end), line, u"\n");

@@ -194,7 +194,7 @@ void Biblia::criaControles() {
     Rich3 = new RichTextBox(PicAnota);
     Rich3->setObjectName(QStringLiteral("Rich3"));
     // Only the user's edits make undo steps; loading a note makes none.
-    connect(Rich3->document(), &QTextDocument::undoCommandAdded, this, [this] {
+    connect(Rich3, &RichTextBox::passoDeEdicao, this, [this] {
         if (!carregandoNota_) notaEditada();
     });
     const Botao notas[9] = {

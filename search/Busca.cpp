@@ -244,10 +244,18 @@ void Busca::procura(const Testamento& t) {
         RichTextBox1->setFontSize(TamanhoBusca);
         RichTextBox1->setRichDoc(passo.pagina);
         RichTextBox1->setLocked(true);
-        // The caret rests on the last hit marked, the view on the title.
+        // From the title down, as far as needed to show the first hit marked:
+        // the user is taken to the hit, and sees the title when it fits too.
         const QList<qsizetype>& marcas = passo.capitulo.marcas;
-        RichTextBox1->setSelStart(marcas.isEmpty() ? 0 : int(marcas.last()));
         RichTextBox1->verticalScrollBar()->setValue(0);
+        RichTextBox1->setSelStart(marcas.isEmpty() ? 0 : int(marcas.first()));
+        RichTextBox1->ensureCursorVisible();
+        // A hit below the first screen comes up to a third of the height,
+        // with the verses before it in view.
+        QScrollBar* barra = RichTextBox1->verticalScrollBar();
+        if (barra->value() > 0)
+            barra->setValue(barra->value() + RichTextBox1->cursorRect().top() -
+                            RichTextBox1->viewport()->height() / 3);
         posicao = passo.posicao;
         botao->setText(QString::fromLatin1(t.procurando));
         Label2->setText(passo.capitulo.titulo);

@@ -23,8 +23,8 @@ CapituloAchado ProximoCapitulo(const TextBuffer& pane, QStringView termo, qsizet
             achado.posicao = pos;
             continue;
         }
-        achado.inicio = spanBackward(text, linha, u">");
-        achado.posicao = spanForward(text, r + termo.size(), u">");
+        achado.inicio = pane.aposMarcadorAnterior(linha);
+        achado.posicao = pane.proximoMarcador(r + termo.size());
         achado.texto = text.mid(achado.inicio, achado.posicao - achado.inicio);
         const qsizetype fimTitulo = achado.texto.indexOf(u'\n');
         achado.titulo = Capitulo(
@@ -38,7 +38,8 @@ QList<qsizetype> MarcaPalavras(QStringView texto, QStringView termo, int opcoes)
     QList<qsizetype> marcas;
     if (termo.isEmpty()) return marcas;
     // Folded once for the whole page rather than once per hit.
-    const QString dobrado = (opcoes & FindMatchCase) ? QString() : foldCase(texto);
+    const QString dobrado =
+        (opcoes & FindMatchCase) && !holdsApostrophe(termo) ? QString() : foldCase(texto);
     for (qsizetype de = termo.size();;) {
         const qsizetype r = findText(texto, termo, de, -1, opcoes, dobrado);
         if (r < 0) break;

@@ -7,9 +7,11 @@
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
 #include "reader/Biblia.h"
+#include "search/BuscaTestamento.h"
 #include "shell/Principal.h"
 #include "shell/Skins.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -23,9 +25,11 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSoundEffect>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QThread>
 #include <QToolButton>
 #include <QUrl>
@@ -272,7 +276,9 @@ void FrmSelecionar::criaBarras() {
     XPprogress1->setRange(0, 100);
     XPprogress1->setTextVisible(true);
     XPprogress1->setAlignment(Qt::AlignCenter);
-    XPprogress1->setFixedWidth(195);
+    // Narrows with the window down to a width that still shows "100%".
+    XPprogress1->setMinimumWidth(60);
+    XPprogress1->setMaximumWidth(195);
     XPprogress1->setMaximumHeight(16);
     XPprogress1->setStyleSheet(
         QStringLiteral("QProgressBar { border: 1px solid #808080; text-align: center; }"
@@ -305,24 +311,33 @@ void FrmSelecionar::criaLayout() {
     auto* bar = new QHBoxLayout(status);
     bar->setContentsMargins(2, 1, 2, 1);
     bar->setSpacing(6);
-    // The bar's place stays taken while it is hidden, so the labels keep still.
+    // The bar's place stays taken while it is hidden, so the labels keep still;
+    // it gives up width before any label does.
     auto* lugar = new QWidget(status);
-    lugar->setFixedWidth(195);
+    lugar->setMinimumWidth(XPprogress1->minimumWidth());
+    lugar->setMaximumWidth(XPprogress1->maximumWidth());
+    lugar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto* lugarLayout = new QHBoxLayout(lugar);
     lugarLayout->setContentsMargins(0, 0, 0, 0);
     lugarLayout->addWidget(XPprogress1);
-    bar->addWidget(lugar);
-    bar->addWidget(rotulo(QStringLiteral("Elapsed time:"), QStringLiteral("Label5"), status));
-    bar->addWidget(Label6);
-    bar->addWidget(rotulo(QStringLiteral("Found verses:"), QStringLiteral("Label1"), status));
-    bar->addWidget(Label4);
-    bar->addStretch(1);
+    bar->addWidget(lugar, 1);
+    for (QLabel* l :
+         {rotulo(QStringLiteral("Elapsed time:"), QStringLiteral("Label5"), status), Label6,
+          rotulo(QStringLiteral("Found verses:"), QStringLiteral("Label1"), status), Label4}) {
+        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        l->setMinimumWidth(std::max(l->minimumWidth(), l->sizeHint().width()));
+        bar->addWidget(l);
+    }
+    bar->addStretch(0);
 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
     main->addLayout(middle, 1);
     main->addWidget(status);
+
+    // Never narrower than its status row, whose widgets would else overlap.
+    setMinimumWidth(std::max(middle->minimumSize().width(), bar->minimumSize().width()));
 
     // The window sees keys before its controls.
     installEventFilter(this);
@@ -346,7 +361,8 @@ void FrmSelecionar::Form_Activate() {
     Chk4->setChecked(true);
     OpcoesBusca = 2;
     if (!Picture3->isHidden()) Text1->setFocus();
-    XPprogress1->setValue(0);
+    // A finished search's bar stays full while it shows.
+    if (XPprogress1->isHidden()) XPprogress1->setValue(0);
 }
 
 void FrmSelecionar::opcoesMudaram() {
@@ -476,6 +492,7 @@ void FrmSelecionar::termina(const ResultadoSelecao& r) {
         break;
     case ResultadoSelecao::Achado:
         Label4->setText(QString::number(r.versos));
+        XPprogress1->setValue(100);
         mostraResultado(r);
         // The single-text search leaves its progress on show until "&Back".
         if (r.tipo != TipoBusca::Unico) XPprogress1->hide();
@@ -582,26 +599,68 @@ bool FrmSelecionar::capitulo2(const QString& texto) {
     const CapituloTitulo alvo = capituloDoTitulo(texto);
     if (alvo.livro == 0) return false;
     if (Principal* principal = Principal::instancia()) {
-        principal->abreLeitor(alvo.livro, alvo.capitulo);
+        leitor_ = principal->abreLeitor(alvo.livro, alvo.capitulo);
     } else {
         auto* leitor = new Biblia;
         leitor->mostraCapitulo(alvo.livro, alvo.capitulo);
         leitor->show();
         leitor->raise();
+        leitor_ = leitor;
     }
     return true;
 }
 
+void FrmSelecionar::mostraNoLeitor(Biblia* leitor, int verso) {
+    RichTextBox* pagina = leitor->RichTextBox2; // the chapter page
+    const QString texto = pagina->Text();
+    // The searched texts marked as the testament search marks its hits.
+    const QStringList termos = apuravarias(Text1->text());
+    for (const QString& termo : termos) {
+        if (termo.size() < 2) continue;
+        for (const qsizetype p : MarcaPalavras(texto, termo, OpcoesBusca)) {
+            pagina->setSelStart(int(p));
+            pagina->setSelLength(int(termo.size()));
+            pagina->setSelBold(true);
+            pagina->setSelColor(QColor::fromRgb(QRgb(CorMarcaBusca)));
+        }
+    }
+    // The verse of the entry at the top of the page.
+    const qsizetype linha =
+        verso > 0 ? texto.indexOf(QStringLiteral("\n") + QString::number(verso) + u' ') : -1;
+    pagina->setSelStart(linha < 0 ? 0 : int(linha + 1));
+    pagina->ensureCursorVisible();
+    QScrollBar* barra = pagina->verticalScrollBar();
+    if (linha >= 0) barra->setValue(barra->value() + pagina->cursorRect().top());
+}
+
 void FrmSelecionar::passaMouse(const QPoint& pos) {
     const QTextCursor cursor = RichTextBox1->cursorForPosition(pos);
-    const QString linha = cursor.block().text();
+    const QTextBlock bloco = cursor.block();
+    const QString linha = bloco.text();
     qsizetype p = cursor.positionInBlock();
     // The cursor falls between two characters; the one under the pointer is
     // either of them.
     if (p >= linha.size() || !isWordChar(linha[p])) --p;
-    const QString titulo = tituloNoPonto(linha, p);
+    QString titulo = tituloNoPonto(linha, p);
+    if (titulo.isEmpty() && bloco.layout() && bloco.layout()->lineCount() > 0) {
+        // Anywhere on a heading's own text, not only on its words.
+        const QRectF caixa = RichTextBox1->document()->documentLayout()->blockBoundingRect(bloco);
+        const QPointF noDocumento(pos.x() + RichTextBox1->horizontalScrollBar()->value(),
+                                  pos.y() + RichTextBox1->verticalScrollBar()->value());
+        for (int i = 0; i < bloco.layout()->lineCount(); ++i) {
+            const QRectF texto =
+                bloco.layout()->lineAt(i).naturalTextRect().translated(caixa.topLeft());
+            if (texto.contains(noDocumento)) titulo = tituloDaLinha(linha);
+        }
+    }
     if (!titulo.isEmpty()) {
         sobMouse_ = QChar(u'\u00B7') + titulo + QChar(u'\u00B7');
+        // The entry's verse line follows its heading.
+        const QString verso = bloco.next().text();
+        qsizetype digitos = 0;
+        while (digitos < verso.size() && digitos < 4 && verso[digitos].isDigit())
+            ++digitos;
+        versoSobMouse_ = verso.left(digitos).toInt();
         RichTextBox1->setMousePointer(99);
     } else {
         sobMouse_.clear();
@@ -614,9 +673,12 @@ bool FrmSelecionar::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseMove) {
             passaMouse(static_cast<QMouseEvent*>(event)->position().toPoint());
         } else if (event->type() == QEvent::MouseButtonRelease &&
-                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-                   RichTextBox1->MousePointer() == 99 && sobMouse_.size() > 1) {
-            capitulo2(sobMouse_.mid(1, sobMouse_.size() - 2));
+                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            // A click without a move before it still names what lies under it.
+            passaMouse(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (RichTextBox1->MousePointer() == 99 && sobMouse_.size() > 1 &&
+                capitulo2(sobMouse_.mid(1, sobMouse_.size() - 2)) && leitor_)
+                mostraNoLeitor(leitor_, versoSobMouse_);
         }
         return QWidget::eventFilter(watched, event);
     }

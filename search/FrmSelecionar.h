@@ -22,6 +22,8 @@ class QThread;
 class QToolButton;
 class RichTextBox;
 
+class Biblia;
+
 class FrmSelecionar final : public QWidget {
     Q_OBJECT
 public:
@@ -113,5 +115,10 @@ private:
     // under the mouse pointer.
     QString resultado_;
     QString sobMouse_;
+    // The verse under the heading under the pointer, and the reader a
+    // heading last opened: it shows that verse with the searched text marked.
+    int versoSobMouse_ = 0;
+    QPointer<Biblia> leitor_;
+    void mostraNoLeitor(Biblia* leitor, int verso);
     QSoundEffect* clique_ = nullptr;
 };

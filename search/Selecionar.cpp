@@ -30,6 +30,13 @@ QString mensagemVariasInvalidas() {
                           "Ex:  'Moses/Elijah/Jesus Christ'");
 }
 
+QString mensagemMuitosTextos(qsizetype textos) {
+    return QStringLiteral("Too many texts to search at once: %1.\n"
+                          "Please separate at most %2 texts with '/'.")
+        .arg(textos)
+        .arg(MaximoTextos);
+}
+
 namespace {
 
 QString naoAchado(TipoBusca tipo, const QString& area) {
@@ -87,9 +94,14 @@ qsizetype localiza(QStringView hay, QStringView needle, qsizetype from) {
 
 // The pane's Find from position 0: is there an occurrence, a whole word when
 // inteira is set? feno is texto or its folded copy, termo likewise.
-bool contem(QStringView texto, QStringView feno, QStringView termo, bool inteira) {
+// exato, when given, is the term as typed for a search that keeps the case
+// but looks in the folded copy to let the two apostrophes match.
+bool contem(QStringView texto, QStringView feno, QStringView termo, bool inteira,
+            QStringView exato = {}) {
     for (qsizetype h = localiza(feno, termo, 0); h >= 0; h = localiza(feno, termo, h + 1))
-        if (!inteira || isWholeWordAt(texto, h, termo.size())) return true;
+        if ((exato.isEmpty() || equalsWithApostrophes(texto.sliced(h, exato.size()), exato)) &&
+            (!inteira || isWholeWordAt(texto, h, termo.size())))
+            return true;
     return false;
 }
 
@@ -182,7 +194,7 @@ struct Arquivo {
 // the term is looked for in: the text itself, or its folded copy for a search
 // that ignores case. Marker lines are never verses.
 std::vector<qsizetype> linhasCom(const IndiceLinhas& indice, QStringView feno, QStringView termo,
-                                 bool inteira) {
+                                 bool inteira, QStringView exato = {}) {
     std::vector<qsizetype> linhas;
     if (termo.isEmpty()) return linhas;
     const QStringView texto = indice.texto;
@@ -196,7 +208,9 @@ std::vector<qsizetype> linhasCom(const IndiceLinhas& indice, QStringView feno, Q
             // A marker, or a term that runs past the line's end: nothing more
             // on this line can pass.
             proximo = indice.inicios[size_t(i) + 1];
-        } else if (!inteira || isWholeWordAt(linha, h - inicio, termo.size())) {
+        } else if ((exato.isEmpty() ||
+                    equalsWithApostrophes(texto.sliced(h, exato.size()), exato)) &&
+                   (!inteira || isWholeWordAt(linha, h - inicio, termo.size()))) {
             linhas.push_back(i);
             proximo = indice.inicios[size_t(i) + 1];
         }
@@ -208,10 +222,15 @@ std::vector<qsizetype> linhasCom(const IndiceLinhas& indice, QStringView feno, Q
 std::vector<qsizetype> linhasAceitas(const IndiceLinhas& indice, const Arquivo& arq,
                                      const QStringList& termos, bool matchCase, bool inteira,
                                      bool todos) {
-    const QStringView feno = matchCase ? QStringView(*arq.texto) : QStringView(*arq.dobrado);
     std::vector<qsizetype> aceitas;
     for (qsizetype i = 0; i < termos.size(); ++i) {
-        std::vector<qsizetype> linhas = linhasCom(indice, feno, termos[i], inteira);
+        std::vector<qsizetype> linhas;
+        if (!matchCase)
+            linhas = linhasCom(indice, *arq.dobrado, termos[i], inteira);
+        else if (holdsApostrophe(termos[i]))
+            linhas = linhasCom(indice, *arq.dobrado, foldCase(termos[i]), inteira, termos[i]);
+        else
+            linhas = linhasCom(indice, *arq.texto, termos[i], inteira);
         if (i == 0) {
             aceitas = std::move(linhas);
             continue;
@@ -365,10 +384,16 @@ public:
 
     ResultadoSelecao executa() {
         if (r_.termo.isEmpty()) return r_;
-        if (apuravarias(r_.termo).size() > 1) {
+        const qsizetype textos = apuravarias(r_.termo).size();
+        if (textos > 1) {
             if (!validavarias(r_.termo)) {
                 r_.estado = ResultadoSelecao::Invalido;
                 r_.mensagem = mensagemVariasInvalidas();
+                return r_;
+            }
+            if (textos > MaximoTextos) {
+                r_.estado = ResultadoSelecao::Invalido;
+                r_.mensagem = mensagemMuitosTextos(textos);
                 return r_;
             }
             if (pedido_.todos) return procuraJunto();
@@ -633,6 +658,8 @@ Testamentos Testamentos::de(const QString& velho, const QString& novo) {
 namespace {
 
 int testa(const QString& texto, const QString& dobrado, QStringView palavra, int opcoes) {
+    if ((opcoes & FindMatchCase) && holdsApostrophe(palavra))
+        return contem(texto, dobrado, foldCase(palavra), opcoes & FindWholeWord, palavra) ? 1 : -1;
     if (opcoes & FindMatchCase)
         return contem(texto, texto, palavra, opcoes & FindWholeWord) ? 1 : -1;
     return contem(texto, dobrado, foldCase(palavra), opcoes & FindWholeWord) ? 1 : -1;
@@ -818,4 +845,11 @@ QString tituloNoPonto(QStringView texto, qsizetype pos) {
     }
     if (antes < 0 || depois >= texto.size()) return {};
     return texto.sliced(antes + 1, depois - antes - 1).toString();
+}
+
+QString tituloDaLinha(QStringView linha) {
+    if (linha.size() < 3 || linha.front() != Ponto || linha.back() != Ponto) return {};
+    const QStringView dentro = linha.sliced(1, linha.size() - 2);
+    if (dentro.contains(Ponto) || !dentro.contains(u"(cap.")) return {};
+    return dentro.toString();
 }

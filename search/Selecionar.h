@@ -23,6 +23,12 @@ bool validavarias(const QString& palavras);
 // The message for a box of several texts that validavarias rejects.
 QString mensagemVariasInvalidas();
 
+// Most texts one search takes: each costs a pass over the testaments, and
+// a box of thousands would keep the window busy for seconds.
+constexpr int MaximoTextos = 50;
+// The message for a box of more than MaximoTextos texts.
+QString mensagemMuitosTextos(qsizetype textos);
+
 // "·GENESIS  (cap. 1)·" for the marker line ">Genesis [1]"; empty when the
 // line holds no "[".
 QString Entitula(QStringView titulo);
@@ -140,3 +146,8 @@ CapituloTitulo capituloDoTitulo(QStringView texto);
 // without them, when pos lies inside a word of capitals of a heading line;
 // empty otherwise.
 QString tituloNoPonto(QStringView texto, qsizetype pos);
+
+// The heading a result line holds, between its two dots and without them,
+// when the whole line is a heading; empty otherwise. The whole heading is one
+// link, wherever the pointer rests on it.
+QString tituloDaLinha(QStringView linha);

@@ -2,7 +2,13 @@
 #include "Fixture.h"
 #include "TestMain.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -20,6 +26,9 @@ private Q_SLOTS:
     void commands_data();
     void commands();
     void usageErrors();
+    void damagedText_data();
+    void damagedText();
+    void writeErrors();
 };
 
 void TestCli::commands_data() {
@@ -80,6 +89,94 @@ void TestCli::usageErrors() {
         {QStringLiteral("--home"), fixturePath(QStringLiteral("mini")), QStringLiteral("hints")});
     QCOMPARE(hints.code, 0);
     QVERIFY(hints.out.startsWith("[init]\r\ncase 1: r = 0'Genesis\r\ncase 2: r = -1'Exodus\r\n"));
+}
+
+void TestCli::damagedText_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("parcial");
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QStringList>("err");
+    const QStringList find{"find", "love"};
+    QTest::newRow("no files") << "none" << true << find
+                              << QStringList{"old.txt is missing", "New.txt is missing"};
+    QTest::newRow("FIFO") << "fifo" << true << find << QStringList{"not a regular file"};
+    QTest::newRow("link to /dev/zero")
+        << "zero" << true << QStringList{"passage", "Ps.23:1"} << QStringList{"not a regular file"};
+    QTest::newRow("binary") << "binary" << true << QStringList{"count", "love"}
+                            << QStringList{"not UTF-8 text"};
+    QTest::newRow("only '>'") << "markers" << true << QStringList{"hints"}
+                              << QStringList{"no chapter marker"};
+    QTest::newRow("out of order") << "order" << true << QStringList{"verse", "Psalms 23:1"}
+                                  << QStringList{"Genesis 1 out of order"};
+    QTest::newRow("truncated Bible")
+        << "truncated" << false << find
+        << QStringList{"old.txt is damaged", "Genesis 4 and what follows are missing"};
+    QTest::newRow("excerpt without leave")
+        << "excerpt" << false << find << QStringList{"Genesis 3 is missing"};
+}
+
+void TestCli::damagedText() {
+    QFETCH(QString, setup);
+    QFETCH(bool, parcial);
+    QFETCH(QStringList, command);
+    QFETCH(QStringList, err);
+    QTemporaryDir dir;
+    const QString mini = fixturePath(QStringLiteral("mini"));
+    const QString old = dir.filePath(QStringLiteral("old.txt"));
+    if (setup != u"none")
+        QVERIFY(QFile::copy(mini + QStringLiteral("/New.txt"),
+                            dir.filePath(QStringLiteral("New.txt"))));
+    const auto write = [&](const QByteArray& bytes) {
+        QFile f(old);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    if (setup == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(old).constData(), 0600), 0);
+    } else if (setup == u"zero") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), old));
+    } else if (setup == u"binary") {
+        write(QByteArray(">Genesis [1]\r\n1 In\xff\xfe\x00 the\r\n>\r\n", 26));
+    } else if (setup == u"markers") {
+        write(QByteArray(1 << 20, '>'));
+    } else if (setup == u"order") {
+        write(">Psalms [23]\r\n1 The LORD is my shepherd.\r\n>Genesis [1]\r\n1 In the "
+              "beginning.\r\n>\r\n");
+    } else if (setup == u"truncated") {
+        QFile whole(programDir() + QStringLiteral("/old.txt"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        // Cut in the middle of Genesis 3, as a copy stopped short would be.
+        write(bytes.left(bytes.indexOf(">Genesis [3]") + 200));
+    } else if (setup == u"excerpt") {
+        QVERIFY(QFile::copy(mini + QStringLiteral("/old.txt"), old));
+    }
+    const Run r = runCli(QStringList{QStringLiteral("--home"), dir.path()} + command, parcial);
+    QCOMPARE(r.code, 3);
+    QCOMPARE(r.out, QByteArray());
+    for (const QString& e : err)
+        QVERIFY2(r.err.contains(e.toUtf8()), r.err.constData());
+    // Where it looked, so the user can go and see.
+    QVERIFY2(r.err.contains(
+                 QFile::encodeName(QDir(dir.path())
+                                       .filePath(setup == u"none" ? QStringLiteral("New.txt")
+                                                                  : QStringLiteral("old.txt")))),
+             r.err.constData());
+}
+
+void TestCli::writeErrors() {
+    const QStringList passage{QStringLiteral("--home"), fixturePath(QStringLiteral("mini")),
+                              QStringLiteral("passage"), QStringLiteral("Ps.23:2-3")};
+    const Run full = runCli(passage, true, QStringLiteral("/dev/full"));
+    QCOMPARE(full.code, 4);
+    QVERIFY2(full.err.contains("cannot write the output"), full.err.constData());
+    const Run help = runCli({QStringLiteral("--help")}, true, QStringLiteral("/dev/full"));
+    QCOMPARE(help.code, 4);
+    // The same command to a file that takes it still succeeds.
+    QTemporaryDir dir;
+    const Run ok = runCli(passage, true, dir.filePath(QStringLiteral("out.txt")));
+    QCOMPARE(ok.code, 0);
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("out.txt"))).size() > 0);
 }
 
 LUMORA_TEST(TestCli);

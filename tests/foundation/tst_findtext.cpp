@@ -41,6 +41,20 @@ void TestFindText::find_data() {
     QTest::newRow("digits as whole word") << QString("10 1 1x") << "1" << 0 << -1 << 2 << 3;
     QTest::newRow("marker needle") << QString("x\r\n>Psalms [119]\r\n>Psalms [11]\r\n")
                                    << ">psalms [11]" << 0 << -1 << 2 << 18;
+    // The text's typographic apostrophe and the typed one match each other,
+    // whatever the options; positions stay those of the text.
+    const QString kjv = QStringLiteral("for righteousness\u2019 sake: for the LORD\u2019S sake");
+    for (int options : {0, 2, 4, 6}) {
+        const QByteArray o = QByteArray::number(options);
+        QTest::newRow("typed ' finds \u2019, options " + o)
+            << kjv << "righteousness' sake" << 0 << -1 << options << 4;
+        QTest::newRow("typed \u2019 finds ', options " + o)
+            << QString("the children's bread") << "children\u2019s" << 0 << -1 << options << 4;
+    }
+    QTest::newRow("apostrophe, case still kept") << kjv << "lord's" << 0 << -1 << 4 << -1;
+    QTest::newRow("apostrophe, case kept, later hit")
+        << QString("LORD's or Lord\u2019s") << "Lord's" << 0 << -1 << 4 << 10;
+    QTest::newRow("apostrophe, case ignored") << kjv << "lord's" << 0 << -1 << 2 << 33;
 }
 
 void TestFindText::find() {

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void passages_data();
     void passages();
     void verses();
+    void noMarkupLeft_data();
+    void noMarkupLeft();
 
 private:
     FrmBib bib_;
@@ -28,6 +30,8 @@ void TestKjv::initTestCase() {
     bib_.carrega(programDir());
     QVERIFY2(!bib_.RichVelho.isEmpty() && !bib_.RichNovo.isEmpty(),
              "old.txt and New.txt must be generated in the program folder by the build");
+    // The whole text passes the load checks without leave for an excerpt.
+    if (!TextoParcialAceito()) QCOMPARE(bib_.problema(), QString());
 }
 
 void TestKjv::fileFormat() {
@@ -150,6 +154,38 @@ void TestKjv::verses() {
                 .startsWith(QStringLiteral("LORD, how are they increased")));
     QCOMPARE(PegaVerso(QStringLiteral("Psalms,119,177,O"), bib_), QString());
     QVERIFY(PegaVerso(QStringLiteral("Psalms,119,176,O"), bib_).endsWith(u'.'));
+}
+
+void TestKjv::noMarkupLeft_data() {
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("text");
+    // Verses where the module carries the \\nd marker of the divine name.
+    QTest::newRow("Exodus 6:3")
+        << "Exodus,6,3,O"
+        << "And I appeared unto Abraham, unto Isaac, and unto Jacob, by the "
+           "name of God Almighty, but by my name JEHOVAH was I not known to "
+           "them.";
+    QTest::newRow("Nahum 1:3")
+        << "Nahum,1,3,O"
+        << "The LORD is slow to anger, and great in power, and will not at "
+           "all acquit the wicked: the LORD hath his way in the whirlwind and "
+           "in the storm, and the clouds are the dust of his feet.";
+    QTest::newRow("Amos 3:7") << "Amos,3,7,O"
+                              << "Surely the Lord GOD will do nothing, but he revealeth his secret "
+                                 "unto his servants the prophets.";
+}
+
+void TestKjv::noMarkupLeft() {
+    QFETCH(QString, record);
+    QFETCH(QString, text);
+    QCOMPARE(PegaVerso(record, bib_), text);
+    // Nothing of any markup anywhere in the verse lines.
+    static const QRegularExpression markup(QStringLiteral("^[^>].*[\\\\<>{}|~^*_@#$%&=+\"`]"),
+                                           QRegularExpression::MultilineOption);
+    for (const TextBuffer* pane : {&bib_.RichVelho, &bib_.RichNovo}) {
+        const auto m = markup.match(pane->Text());
+        QVERIFY2(!m.hasMatch(), qPrintable(m.captured()));
+    }
 }
 
 LUMORA_TEST(TestKjv);

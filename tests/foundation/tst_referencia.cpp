@@ -1,11 +1,13 @@
 // Short references read into their parts, and the extractor's results over a
 // recorded table of references: every abbreviation in every form, first and
-// last chapters, chapters past the end, and odd inputs.
+// last chapters, chapters past the end, and odd inputs, against a text that
+// holds every book.
 
 #include "Fixture.h"
 #include "TestMain.h"
 
 #include "foundation/FrmBib.h"
+#include "foundation/Livros.h"
 #include "foundation/Referencia.h"
 #include "foundation/Trecho.h"
 
@@ -14,6 +16,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 // Length and the start of the SHA-1 of a passage, as the table records it.
@@ -21,6 +25,28 @@ QString resumo(const QString& text) {
     if (text.isEmpty()) return QStringLiteral("-");
     const QByteArray sha = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1);
     return QString::number(text.size()) + u':' + QString::fromLatin1(sha.toHex().left(12));
+}
+
+// Both testaments with every book: chapters 1, 2 and the last, twelve verses
+// each, a number inside every verse.
+void textoSintetico(QString& velho, QString& novo) {
+    for (int n = 1; n <= TotalLivros; ++n) {
+        QString& out = n <= LivrosNoVelho ? velho : novo;
+        QList<int> capitulos{1, 2, Capitulos(n)};
+        std::sort(capitulos.begin(), capitulos.end());
+        capitulos.erase(std::unique(capitulos.begin(), capitulos.end()), capitulos.end());
+        for (int k : capitulos) {
+            if (k > Capitulos(n)) continue;
+            out += MarcadorCapitulo(n, k) + QStringLiteral("\r\n");
+            for (int v = 1; v <= 12; ++v)
+                out += QStringLiteral("%1 %2 %3:%1, with 12 loaves.\r\n")
+                           .arg(v)
+                           .arg(NomeLivro(n))
+                           .arg(k);
+        }
+    }
+    velho += QStringLiteral(">\r\n");
+    novo += QStringLiteral(">\r\n");
 }
 
 QString decodifica(const QString& field) {
@@ -48,14 +74,15 @@ private Q_SLOTS:
     void recordedResults();
 
 private:
-    FrmBib kjv_;
+    FrmBib todos_;
     FrmBib mini_;
 };
 
 void TestReferencia::initTestCase() {
-    kjv_.carrega(programDir());
-    QVERIFY2(!kjv_.RichVelho.isEmpty() && !kjv_.RichNovo.isEmpty(),
-             "old.txt and New.txt must be generated in the program folder by the build");
+    QString velho, novo;
+    textoSintetico(velho, novo);
+    todos_.defineTextos(velho, novo);
+    QVERIFY(todos_.inicio(66) > 0);
     mini_.carrega(fixturePath(QStringLiteral("mini")));
     QVERIFY(!mini_.RichNovo.isEmpty());
 }
@@ -159,7 +186,7 @@ void TestReferencia::abreviaturaInicial() {
 }
 
 // Each row: reference, the form ExtraiTrecho leaves it in ("=" when unchanged),
-// TituloTrecho, ValidaTrecho, and a digest of ExtraiTrecho on the KJV and on
+// TituloTrecho, ValidaTrecho, and a digest of ExtraiTrecho on every book and on
 // the small fixture.
 void TestReferencia::recordedResults() {
     QFile file(fixturePath(QStringLiteral("referencias.tsv")));
@@ -174,25 +201,25 @@ void TestReferencia::recordedResults() {
         QCOMPARE(f.size(), 6);
         ++rows;
         const QString ref = decodifica(f[0]);
-        QString onKjv = ref;
+        QString onTodos = ref;
         QString onMini = ref;
-        const QString kjv = resumo(ExtraiTrecho(onKjv, kjv_));
+        const QString todos = resumo(ExtraiTrecho(onTodos, todos_));
         const QString mini = resumo(ExtraiTrecho(onMini, mini_));
-        const QString normalised = onKjv == ref ? QStringLiteral("=") : codifica(onKjv);
+        const QString normalised = onTodos == ref ? QStringLiteral("=") : codifica(onTodos);
         const QStringList got = {f[0],
                                  normalised,
                                  codifica(TituloTrecho(ref)),
                                  ValidaTrecho(ref) ? QStringLiteral("1") : QStringLiteral("0"),
-                                 kjv,
+                                 todos,
                                  mini};
-        if (kjv != u"-") ++passages;
-        if (got != f || onMini != onKjv)
+        if (todos != u"-") ++passages;
+        if (got != f || onMini != onTodos)
             wrong << QStringLiteral("%1: expected %2, got %3")
                          .arg(f[0], f.mid(1).join(u' '), got.mid(1).join(u' '));
     }
     // The table reaches every form of every book, not only failures.
     QVERIFY(rows > 2500);
-    QVERIFY(passages > 1000);
+    QVERIFY(passages > 1100);
     QVERIFY2(wrong.isEmpty(),
              qPrintable(QString::number(wrong.size()) + QStringLiteral(" rows:\n") +
                         wrong.mid(0, 10).join(u'\n')));

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "foundation/FrmBib.h"
+#include "foundation/Trecho.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +18,9 @@ private Q_SLOTS:
     void hintsPastFiveThousand();
     void chapterMarkers();
     void missingAndBrokenFiles();
+    void markersAtLineStartsOnly();
+    void checksWhatIsLoaded_data();
+    void checksWhatIsLoaded();
     void hintTableFile();
 };
 
@@ -131,6 +135,70 @@ void TestTextStore::missingAndBrokenFiles() {
     QCOMPARE(bib.inicio(40), 0);
     const FrmBib::Trecho empty = bib.capitulo(40, 1);
     QCOMPARE(empty.inicio, empty.fim);
+}
+
+void TestTextStore::markersAtLineStartsOnly() {
+    FrmBib bib;
+    bib.defineTextos(QStringLiteral(">Genesis [1]\r\n1 He said > and went on.\r\n2 Then more.\r\n"
+                                    ">Genesis [2]\r\n1 Next.\r\n>\r\n"),
+                     {});
+    const FrmBib::Trecho gn1 = bib.capitulo(1, 1);
+    QVERIFY(gn1.valido());
+    QCOMPARE(bib.RichVelho.Text().mid(gn1.inicio, gn1.fim - gn1.inicio),
+             QStringLiteral("\r\n1 He said > and went on.\r\n2 Then more.\r\n"));
+    QString whole = QStringLiteral("Gn.1");
+    QVERIFY(ExtraiTrecho(whole, bib).endsWith(QStringLiteral("2 Then more.\r\n")));
+    QString range = QStringLiteral("Gn.1:1-2");
+    QVERIFY(ExtraiTrecho(range, bib).endsWith(QStringLiteral("2 Then more.")));
+    QCOMPARE(PegaVerso(QStringLiteral("Genesis,1,1,O"), bib),
+             QStringLiteral("He said > and went on."));
+    QCOMPARE(bib.RichVelho.marcadores().size(), size_t(3));
+
+    // A text of nothing but '>': one line, one marker, no book; and many
+    // lines of '>' are indexed once and looked up without a search per book.
+    bib.defineTextos(QString(100000, u'>'), QStringLiteral(">\n").repeated(50000));
+    QCOMPARE(bib.RichVelho.marcadores().size(), size_t(1));
+    QCOMPARE(bib.RichNovo.marcadores().size(), size_t(50000));
+    for (int n = 1; n <= TotalLivros; ++n)
+        QCOMPARE(bib.inicio(n), -1);
+}
+
+void TestTextStore::checksWhatIsLoaded_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("parcial");
+    QTest::addColumn<QString>("problem");
+    const QString gn = QStringLiteral(">Genesis [1]\r\n1 a\r\n>Genesis [2]\r\n1 b\r\n");
+    QTest::newRow("excerpt in order") << gn + ">\r\n" << true << "";
+    QTest::newRow("excerpt, whole text wanted")
+        << gn + ">\r\n"
+        << false << "it ends after Genesis 2; Genesis 3 and what follows are missing";
+    QTest::newRow("upper-case markers") << gn.toUpper() + ">\r\n" << true << "";
+    QTest::newRow("no end marker")
+        << gn << true << "its last chapter is not closed by a \">\" line";
+    QTest::newRow("chapter twice") << gn + ">Genesis [2]\r\n1 c\r\n>\r\n"
+                                   << true << "line 5 holds Genesis 2 out of order";
+    QTest::newRow("leading zero") << ">Genesis [01]\r\n1 a\r\n>\r\n"
+                                  << true << "line 1 is no chapter marker of this testament";
+    QTest::newRow("New Testament book") << ">Matthew [1]\r\n1 a\r\n>\r\n"
+                                        << true << "line 1 is no chapter marker of this testament";
+    QTest::newRow("chapter past the book")
+        << ">Ruth [5]\r\n1 a\r\n>\r\n"
+        << true << "line 1 is no chapter marker of this testament";
+    QTest::newRow("text after the end") << gn + ">\r\n>Genesis [3]\r\n"
+                                        << true << "line 6 follows the closing \">\" line";
+    QTest::newRow("gap in the whole text")
+        << gn + ">Genesis [4]\r\n1 d\r\n>\r\n"
+        << false << "Genesis 3 is missing (line 5 holds Genesis 4)";
+    QTest::newRow("empty") << "" << true << "it holds no chapter marker";
+}
+
+void TestTextStore::checksWhatIsLoaded() {
+    QFETCH(QString, text);
+    QFETCH(bool, parcial);
+    QFETCH(QString, problem);
+    TextBuffer pane;
+    pane.setText(text);
+    QCOMPARE(VerificaTestamento(pane, 1, LivrosNoVelho, parcial), problem);
 }
 
 void TestTextStore::hintTableFile() {

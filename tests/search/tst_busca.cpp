@@ -18,8 +18,10 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 
@@ -55,6 +57,7 @@ private Q_SLOTS:
     void copyPrintAndTip();
     void escapeCloses();
     void titleBandFollowsThePane();
+    void showsTheFirstHit();
 
 private:
     Busca* abre();
@@ -388,6 +391,26 @@ void TestBusca::titleBandFollowsThePane() {
     janela.setStyleSheet(QString());
     busca_->RichTextBox1->limpaCores();
     QTRY_COMPARE(corDe(busca_->Label2, QPalette::WindowText), QColor(0, 0, 192));
+}
+
+void TestBusca::showsTheFirstHit() {
+    FrmBib::instance().carrega(programDir());
+    Busca* b = abre();
+    b->resize(700, 400);
+    QTest::mouseClick(b->Text1, Qt::LeftButton);
+    QTest::keyClicks(b->Text1, QStringLiteral("grass of the field"));
+    QTest::mouseClick(b->Command1, Qt::LeftButton);
+    QCOMPARE(b->Label2->text(), QStringLiteral("Matthew [6]"));
+    RichTextBox* pane = b->RichTextBox1;
+    // Matthew 6:30, far below the top of the chapter, is on screen.
+    const qsizetype hit = pane->Text().indexOf(QStringLiteral("grass of the field"));
+    QVERIFY(pane->Text().lastIndexOf(QStringLiteral("\r\n30 "), hit) > 0);
+    QTextCursor c(pane->document());
+    c.setPosition(pane->SelStart() + 1);
+    QCOMPARE(pane->Text().mid(pane->SelStart(), 18), QStringLiteral("grass of the field"));
+    QVERIFY(pane->verticalScrollBar()->value() > 0);
+    QVERIFY2(pane->viewport()->rect().contains(pane->cursorRect(c)),
+             qPrintable(QString::number(pane->cursorRect(c).top())));
 }
 
 LUMORA_TEST(TestBusca);

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +93,9 @@ private Q_SLOTS:
     void activationResetsOptions();
     void unreadableTestament();
     void badInput();
+    void statusRow();
+    void wholeHeadingIsALink();
+    void readerShowsTheVerse();
 
 private:
     QTemporaryDir* dir_ = nullptr;
@@ -422,6 +426,133 @@ void TestFrmSelecionar::badInput() {
     QVERIFY(pesquisa(w, QStringLiteral("  ")));
     QVERIFY(!w.XPprogress1->isHidden());
     QCOMPARE(w.RichTextBox1->Text(), QString());
+}
+
+void TestFrmSelecionar::statusRow() {
+    Principal p;
+    p.resize(1920, 1080);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    auto* w = new FrmSelecionar;
+    QMdiSubWindow* sub = p.abreJanela(w);
+    auto* other = new FrmSelecionar;
+    QMdiSubWindow* otherSub = p.abreJanela(other);
+    p.mdiArea()->setActiveSubWindow(sub);
+
+    // A real search: typed, started with the mouse.
+    QTest::mouseClick(w->Text1, Qt::LeftButton);
+    QTest::keyClicks(w->Text1, QStringLiteral("love"));
+    QSignalSpy fim(w, &FrmSelecionar::pesquisaTerminada);
+    QTest::mouseClick(w->Image4, Qt::LeftButton);
+    QVERIFY(fim.wait(20000));
+    QVERIFY(w->XPprogress1->isVisible());
+    QCOMPARE(w->XPprogress1->value(), 100);
+    // Coming back to the window does not empty a bar that still shows.
+    p.mdiArea()->setActiveSubWindow(otherSub);
+    p.mdiArea()->setActiveSubWindow(sub);
+    QCOMPARE(w->XPprogress1->value(), 100);
+
+    const auto rect = [w](const QWidget* child) {
+        return QRect(child->mapTo(w, QPoint(0, 0)), child->size());
+    };
+    const QStringList labels{"Label5", "Label6", "Label1", "Label4"};
+    // The narrowest the window goes, side by side at 1024 px, and wide.
+    for (const int width : {1, 512, 1900}) {
+        sub->resize(width, 480);
+        QApplication::processEvents();
+        QVERIFY(w->width() >= w->minimumWidth());
+        const QRect bar = rect(w->XPprogress1);
+        QVERIFY2(bar.width() >= 60, qPrintable(QString::number(w->width())));
+        QRect previous = bar;
+        for (const QString& name : labels) {
+            const auto* label = w->findChild<QLabel*>(name);
+            QVERIFY(label);
+            const QRect r = rect(label);
+            QVERIFY2(!r.intersects(bar), qPrintable(name + u' ' + QString::number(w->width())));
+            QVERIFY2(r.left() >= previous.right(), qPrintable(name));
+            QVERIFY2(r.right() < w->width(), qPrintable(name));
+            previous = r;
+        }
+    }
+}
+
+void TestFrmSelecionar::wholeHeadingIsALink() {
+    Principal p;
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    auto* w = new FrmSelecionar;
+    p.abreJanela(w)->resize(760, 520);
+    QVERIFY(pesquisa(*w, QStringLiteral("LORD")));
+    QWidget* viewport = w->RichTextBox1->viewport();
+    const QTextBlock heading = w->RichTextBox1->document()->findBlockByNumber(6);
+    QCOMPARE(heading.text(), QStringLiteral("\u00B7GENESIS  (cap. 1)\u00B7"));
+    const auto at = [&](int i) {
+        QTextCursor c(heading);
+        c.setPosition(heading.position() + i);
+        QTextCursor d(heading);
+        d.setPosition(heading.position() + i + 1);
+        // Between the character's two edges.
+        return QPoint((w->RichTextBox1->cursorRect(c).center().x() +
+                       w->RichTextBox1->cursorRect(d).center().x()) /
+                          2,
+                      w->RichTextBox1->cursorRect(c).center().y());
+    };
+    // The dot, the name, the spaces, the parenthesis, "cap.", the number, the last dot.
+    int expected = int(leitores(p).size());
+    for (const int i : {0, 3, 8, 9, 10, 12, 15, 17, 18, 19}) {
+        const QPoint point = at(i);
+        QTest::mouseMove(viewport, point);
+        QCOMPARE(w->RichTextBox1->MousePointer(), 99);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, point);
+        QVERIFY2(leitores(p).size() == ++expected, qPrintable(QString::number(i)));
+        QCOMPARE(leitores(p).last()->titulo(), QStringLiteral("GENESIS 1"));
+        p.mdiArea()->setActiveSubWindow(p.mdiArea()->subWindowList().first());
+    }
+    // Past the heading's end the line is no link.
+    const QPoint beyond(viewport->width() - 5, at(3).y());
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, beyond);
+    QCOMPARE(leitores(p).size(), expected);
+}
+
+void TestFrmSelecionar::readerShowsTheVerse() {
+    FrmBib::instance().carrega(programDir());
+    Principal p;
+    p.resize(1024, 600);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    auto* w = new FrmSelecionar;
+    p.abreJanela(w)->resize(600, 500);
+    QVERIFY(pesquisa(*w, QStringLiteral("grass of the field")));
+    QTextBlock heading = w->RichTextBox1->document()->begin();
+    while (heading.isValid() && heading.text() != QStringLiteral("\u00B7MATTHEW  (cap. 6)\u00B7"))
+        heading = heading.next();
+    QVERIFY(heading.isValid());
+    QVERIFY(heading.next().text().startsWith(QStringLiteral("30 ")));
+    QTextCursor c(heading);
+    c.setPosition(heading.position() + 4);
+    w->RichTextBox1->setTextCursor(c);
+    w->RichTextBox1->ensureCursorVisible();
+    const QPoint at = w->RichTextBox1->cursorRect(c).center();
+    QTest::mouseMove(w->RichTextBox1->viewport(), at);
+    QTest::mouseClick(w->RichTextBox1->viewport(), Qt::LeftButton, {}, at);
+
+    Biblia* reader = leitores(p).last();
+    QCOMPARE(reader->titulo(), QStringLiteral("MATTHEW 6"));
+    QApplication::processEvents();
+    RichTextBox* page = reader->RichTextBox2;
+    const qsizetype verse = page->Text().indexOf(QStringLiteral("\n30 "));
+    QVERIFY(verse > 0);
+    QTextCursor v(page->document());
+    v.setPosition(page->documentPosition(int(verse + 1)));
+    QVERIFY(page->verticalScrollBar()->value() > 0);
+    QVERIFY2(page->viewport()->rect().contains(page->cursorRect(v)),
+             qPrintable(QString::number(page->cursorRect(v).top())));
+    // The searched text is marked in the verse, as the testament search marks it.
+    const qsizetype hit = page->Text().indexOf(QStringLiteral("grass of the field"), verse);
+    page->setSelStart(int(hit));
+    page->setSelLength(18);
+    QVERIFY(page->SelBold());
+    QCOMPARE(page->SelColor(), QColor(0, 0, 128));
 }
 
 LUMORA_TEST(TestFrmSelecionar);

@@ -3,6 +3,8 @@
 
 #include "foundation/FindText.h"
 #include "foundation/FrmBib.h"
+#include "search/BuscaTestamento.h"
+#include "search/ContaOcorrencias.h"
 #include "search/Selecionar.h"
 
 #include <QFile>
@@ -115,6 +117,8 @@ private Q_SLOTS:
     void presenceAsThePanesFind();
     void kjvAgreesWithLineByLine_data();
     void kjvAgreesWithLineByLine();
+    void apostrophes();
+    void tooManyTexts();
 };
 
 void TestSelecionar::split_data() {
@@ -634,6 +638,68 @@ void TestSelecionar::kjvAgreesWithLineByLine() {
     QCOMPARE(r.estado, ResultadoSelecao::Achado);
     QVERIFY(r.versos > 1);
     QCOMPARE(r.entradas, referencia(kjv, p));
+}
+
+void TestSelecionar::apostrophes() {
+    // The King James text writes the apostrophe as U+2019; the user types '.
+    FrmBib bib;
+    bib.carrega(programDir());
+    const Testamentos t = Testamentos::de(bib);
+    const QString typed = QStringLiteral("righteousness' sake");
+    const QString curly = QStringLiteral("righteousness\u2019 sake");
+    for (const QString& term : {typed, curly}) {
+        for (const bool matchCase : {false, true}) {
+            const QString row = term + (matchCase ? QStringLiteral(", match case") : QString());
+            const ResultadoSelecao r =
+                Seleciona(pedido(term, QStringLiteral("BI"), false, true, matchCase), t);
+            QVERIFY2(r.estado == ResultadoSelecao::Achado, qPrintable(row));
+            // Two psalms, Matthew 5:10 and 1 Peter 3:14, shown as the text has them.
+            QVERIFY2(r.versos == 4, qPrintable(row));
+            QVERIFY(r.entradas.contains(QStringLiteral(
+                "10 Blessed are they which are persecuted for righteousness\u2019 sake")));
+            QVERIFY(!r.entradas.contains(typed));
+            // The result pane marks the hits in the verses, not only in the header.
+            const RichDoc doc = formatar(r.texto(), term, r.matchCase ? 6 : 2);
+            int marked = 0;
+            for (const RichParagraph& p : doc.paragraphs)
+                for (const RichRun& run : p.runs)
+                    marked += run.format.color == 0x800000 && run.text.size() == typed.size();
+            QCOMPARE(marked, r.versos + 1);
+
+            // The occurrence counter and the testament search agree.
+            qsizetype contan = -1;
+            qsizetype contav = -1;
+            contapalavras(bib, term, matchCase ? 6 : 2, contan, contav);
+            QCOMPARE(contan + contav, qsizetype(r.versos));
+            const CapituloAchado mt = ProximoCapitulo(bib.RichNovo, term, 0, matchCase ? 6 : 2);
+            QCOMPARE(mt.titulo, QStringLiteral("Matthew [5]"));
+            QCOMPARE(mt.marcas.size(), 1);
+            QCOMPARE(mt.texto.mid(mt.marcas[0], typed.size()), curly);
+        }
+    }
+    // Case still counts under "Match case".
+    QCOMPARE(Seleciona(pedido(QStringLiteral("Righteousness' sake"), QStringLiteral("BI"), false,
+                              true, true),
+                       t)
+                 .estado,
+             ResultadoSelecao::NaoAchado);
+}
+
+void TestSelecionar::tooManyTexts() {
+    const Testamentos t = fixture();
+    QStringList texts;
+    for (int i = 0; i < 3000; ++i)
+        texts << QStringLiteral("w%1").arg(i);
+    texts << QStringLiteral("Moses");
+    const ResultadoSelecao refused = Seleciona(pedido(texts.join(u'/')), t);
+    QCOMPARE(refused.estado, ResultadoSelecao::Invalido);
+    QCOMPARE(refused.mensagem, mensagemMuitosTextos(3001));
+    QVERIFY(refused.mensagem.contains(QStringLiteral("at most 50 texts")));
+    // Up to the limit the texts are searched as before.
+    const ResultadoSelecao answered = Seleciona(
+        pedido((texts.mid(0, MaximoTextos - 1) << QStringLiteral("Moses")).join(u'/')), t);
+    QCOMPARE(answered.estado, ResultadoSelecao::Achado);
+    QCOMPARE(answered.versos, Seleciona(pedido(QStringLiteral("Moses")), t).versos);
 }
 
 LUMORA_TEST(TestSelecionar);

@@ -457,7 +457,7 @@ void TestPrincipal::cascadeLeavesEveryWindowUsable() {
 
 void TestPrincipal::scrollBarsReachAWindowTooBigForTheFrame() {
     Principal p;
-    p.resize(420, 300);
+    p.resize(320, 240);
     p.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p));
     p.Img[3]->trigger();
