@@ -30,6 +30,6 @@ inline void report(const char* name, double micros, const char* target) {
 
 // Keeps the optimiser from dropping a result.
 template <typename T> void keep(const T& value) {
-    static volatile const void* sink;
-    sink = &value;
+    // An empty asm that claims to read value and touch memory.
+    asm volatile("" : : "g"(&value) : "memory");
 }

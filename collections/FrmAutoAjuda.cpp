@@ -1,6 +1,6 @@
 #include "FrmAutoAjuda.h"
 
-#include "AutoAjuda.h"
+#include "AutoAjudaLogica.h"
 #include "foundation/Janela.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"

@@ -1,6 +1,6 @@
 #include "FrmComemorativos.h"
 
-#include "TabelaComemorativos.h"
+#include "ComemorativosLogica.h"
 #include "foundation/Janela.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"

@@ -1,6 +1,6 @@
 #include "FrmPromessas.h"
 
-#include "Promessas.h"
+#include "PromessasLogica.h"
 #include "foundation/Mensagem.h"
 
 #include <QCheckBox>
@@ -36,11 +36,13 @@ QLabel { background: transparent; color: #3b2a12; }
 QCheckBox { background: transparent; }
 )";
 
+// The one promise box, while it is open.
 QPointer<FrmPromessas>& instancia() {
     static QPointer<FrmPromessas> box;
     return box;
 }
 
+// A font ("fonte") of the given family, size and style.
 QFont fonte(const char* family, double points, bool bold, bool italic) {
     QFont f(QString::fromLatin1(family));
     f.setPointSizeF(points);

@@ -1,6 +1,6 @@
 #include "Profecias.h"
 
-#include "TabelaProfecias.h"
+#include "ProfeciasLogica.h"
 #include "foundation/Janela.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
@@ -38,6 +38,7 @@ protected:
     }
 };
 
+// A caption ("legenda") centred on the bar above a pane.
 QLabel* legenda(QWidget* barra, const char* name) {
     auto* label = new QLabel(barra);
     label->setObjectName(QString::fromLatin1(name));

@@ -1,6 +1,6 @@
 #include "Temas.h"
 
-#include "TabelaTemas.h"
+#include "TemasLogica.h"
 #include "foundation/Janela.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"

@@ -6,6 +6,14 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+namespace {
+
+// How far before a book's first marker its searches start: the margin the
+// hint table (init.txt) has always been computed with.
+constexpr qsizetype MargemInicio = 5000;
+
+} // namespace
+
 FrmBib& FrmBib::instance() {
     static FrmBib bib;
     return bib;
@@ -191,7 +199,7 @@ void FrmBib::calculaInicios() {
             if (m.livro == 0 || m.capitulo != 1 || &painel(m.livro) != pane) continue;
             if (inicio_[m.livro] >= 0) continue;
             if (m.fimDoColchete < texto.size() && isWordChar(texto[m.fimDoColchete])) continue;
-            inicio_[m.livro] = pos > 5000 ? pos - 5000 : pos;
+            inicio_[m.livro] = pos > MargemInicio ? pos - MargemInicio : pos;
         }
     }
 }
@@ -207,14 +215,10 @@ FrmBib::Trecho FrmBib::capitulo(int n, int k) const {
     return {start, pane.proximoMarcador(start)};
 }
 
-qsizetype InicioLivro(int n) {
-    return FrmBib::instance().inicio(n);
-}
-
 qsizetype CalculaInicio(const TextBuffer& pane, int n) {
     const qsizetype p = pane.find(MarcadorCapitulo(n, 1), 0, -1, FindWholeWord);
     if (p < 0) return -1;
-    return p > 5000 ? p - 5000 : p;
+    return p > MargemInicio ? p - MargemInicio : p;
 }
 
 QString TabelaInicios(const FrmBib& bib) {

@@ -61,9 +61,6 @@ QString VerificaTestamento(const TextBuffer& pane, int primeiro, int ultimo, boo
 // (the test fixtures), not the whole text.
 bool TextoParcialAceito();
 
-// Hint of book n from the store's table.
-qsizetype InicioLivro(int n);
-
 // Hint of book n computed from a pane: 5000 characters before the marker of its
 // first chapter (or the marker itself near the start), -1 when it is missing.
 qsizetype CalculaInicio(const TextBuffer& pane, int n);

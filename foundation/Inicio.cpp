@@ -30,10 +30,13 @@ bool MarcaRegistro() {
     return true;
 }
 
+// The longest address mail transport carries.
+constexpr qsizetype MaximoEndereco = 254;
+
 bool EmailSimples(const QString& address) {
     static const QRegularExpression plain(
         QStringLiteral("\\A[A-Za-z0-9._+-]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)*\\z"));
-    return address.size() <= 254 && plain.match(address).hasMatch();
+    return address.size() <= MaximoEndereco && plain.match(address).hasMatch();
 }
 
 QString EnderecoSuporte() {

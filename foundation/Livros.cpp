@@ -82,6 +82,7 @@ const std::array<Livro, TotalLivros>& tabela() {
     return t;
 }
 
+// The empty name ("vazio") returned outside the table.
 const QString& vazio() {
     static const QString v;
     return v;

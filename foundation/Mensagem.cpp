@@ -47,8 +47,9 @@ QMessageBox::Icon iconeDe(Icone icone) {
 
 int MsgBox(QWidget* parent, const QString& texto, Botoes botoes, Icone icone, const QString& titulo,
            const QString& alternativa) {
-    const Mensagem m{texto, titulo.isEmpty() ? QStringLiteral("Lumora") : titulo, botoes, icone,
-                     alternativa};
+    const Mensagem m{texto,       titulo.isEmpty() ? QStringLiteral("Lumora") : titulo,
+                     botoes,      icone,
+                     alternativa, {}};
     if (mensagens()) return mensagens()(m);
 
     QMessageBox box(parent);

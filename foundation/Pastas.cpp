@@ -7,6 +7,7 @@
 
 namespace {
 
+// The folders of this run ("atuais": current).
 Pastas& atuais() {
     static Pastas p;
     return p;
@@ -17,6 +18,7 @@ QString semBarraFinal(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+// True when a file can be created in dir ("gravavel": writable).
 bool gravavel(const QString& dir) {
     if (!QFileInfo(dir).isDir()) return false;
     QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".lumora-XXXXXX")));

@@ -624,7 +624,7 @@ void RichTextBox::limpaCores() {
 void RichTextBox::applyMousePointer() {
     Qt::CursorShape shape = Qt::IBeamCursor;
     switch (m_mousePointer) {
-    case 99:
+    case CustomPointer:
         viewport()->setCursor(m_mouseIcon);
         return;
     case 1:

@@ -78,7 +78,10 @@ public:
     bool Locked() const;
     void setLocked(bool locked);
 
-    // 0 = the pane's own I-beam, 99 = the MouseIcon; 1-15 the usual system shapes.
+    // DefaultPointer is the pane's own I-beam, CustomPointer the MouseIcon; 1-15
+    // the usual system shapes.
+    static constexpr int DefaultPointer = 0;
+    static constexpr int CustomPointer = 99;
     int MousePointer() const;
     void setMousePointer(int pointer);
     QCursor MouseIcon() const;
@@ -141,7 +144,7 @@ private:
     mutable QString m_foldedText;
     mutable bool m_textValid = false;
     mutable bool m_foldedValid = false;
-    int m_mousePointer = 0;
+    int m_mousePointer = DefaultPointer;
     QCursor m_mouseIcon;
     std::array<QColor, 4> m_cores;
     // Draws the role colours over the document's own; absent while no role is set.

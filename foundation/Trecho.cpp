@@ -31,18 +31,6 @@ qsizetype fimDaLinha(QStringView text, qsizetype pos, qsizetype fim) {
 
 } // namespace
 
-int LeNumero3(QStringView text, qsizetype pos) {
-    if (pos < 0 || pos >= text.size()) return 0;
-    const QStringView part = text.mid(pos, 3);
-    qsizetype i = 0;
-    while (i < part.size() && part[i] == u' ')
-        ++i;
-    int value = 0;
-    for (; i < part.size() && part[i] >= u'0' && part[i] <= u'9'; ++i)
-        value = value * 10 + (part[i].unicode() - u'0');
-    return value;
-}
-
 qsizetype LinhaDoVerso(QStringView text, qsizetype inicio, qsizetype fim, int v) {
     if (v < 1 || inicio < 0 || fim > text.size()) return -1;
     for (qsizetype line = proximaLinha(text, inicio, fim); line >= 0;
@@ -52,11 +40,7 @@ qsizetype LinhaDoVerso(QStringView text, qsizetype inicio, qsizetype fim, int v)
 }
 
 QString TituloTrecho(const QString& ref) {
-    const qsizetype p = ref.indexOf(u'.');
-    if (p < 0) return {};
-    const int n = NumeroLivro(QStringView(ref).first(p));
-    if (n == 0) return {};
-    return NomeLivro(n) + u' ' + ref.mid(p + 1);
+    return Referencia::titulo(ref);
 }
 
 QString ExtraiTrecho(QString& ref) {
@@ -64,87 +48,59 @@ QString ExtraiTrecho(QString& ref) {
 }
 
 QString ExtraiTrecho(QString& ref, const FrmBib& bib) {
-    ref = ref.trimmed();
-    if (ref.endsWith(u'.')) ref.chop(1);
-    ref = ref.trimmed();
-
-    const qsizetype p = ref.indexOf(u'.');
-    if (p < 0) return {};
-    const int n = NumeroLivro(QStringView(ref).first(p));
-    if (n == 0) return {};
-    const int k = LeNumero3(ref, p + 1);
-    if (k < 1) return {};
-
-    // "e" is another way of writing "/" between two verses.
-    const qsizetype e = ref.indexOf(u'e', p + 1);
-    if (e > p + 1) ref[e] = u'/';
-
-    const FrmBib::Trecho cap = bib.capitulo(n, k);
-    const QString& text = bib.painel(n).Text();
-    const QString kDigits = QString::number(k);
-    const qsizetype colon = ref.indexOf(u':');
-
-    if (colon < 0) {
-        if (!ref.endsWith(kDigits) || !cap.valido()) return {};
-        return TituloTrecho(ref) + crlf + text.mid(cap.inicio, cap.fim - cap.inicio);
-    }
-
-    const int v = LeNumero3(ref, colon + 1);
-    const QString vDigits = QString::number(v);
-    const QStringView afterPoint = QStringView(ref).mid(p + 1);
+    const Referencia r = Referencia::le(ref);
+    ref = r.texto;
+    if (!r.valida()) return {};
+    const FrmBib::Trecho cap = bib.capitulo(r.livro, r.capitulo);
     if (!cap.valido()) return {};
-    const qsizetype a = LinhaDoVerso(text, cap.inicio, cap.fim, v);
+    const QString& text = bib.painel(r.livro).Text();
 
-    if (!ref.contains(u'-') && !ref.contains(u'/') && !afterPoint.contains(u'a') &&
-        ref.endsWith(vDigits)) {
-        if (a < 0) return {};
+    if (r.forma == Referencia::Forma::Capitulo)
+        return r.titulo() + crlf + text.mid(cap.inicio, cap.fim - cap.inicio);
+
+    const qsizetype a = LinhaDoVerso(text, cap.inicio, cap.fim, r.primeiro);
+    if (a < 0) return {};
+
+    switch (r.forma) {
+    case Referencia::Forma::Verso: {
         // The verse is cut up to, not including, its LF: its CR stays with it.
         qsizetype end = spanForward(text, a, u"\n");
         if (end > cap.fim) end = cap.fim;
-        return TituloTrecho(ref) + crlf + crlf + text.mid(a, end - a);
+        return r.titulo() + crlf + crlf + text.mid(a, end - a);
     }
-
-    const qsizetype sPos = colon + 1 + vDigits.size();
-    if (sPos >= ref.size() || a < 0) return {};
-    const QChar s = ref[sPos];
-    const int w = LeNumero3(ref, sPos + 1);
-
-    if (s == u'-' || s == u'a') {
-        if (w < v) return {};
+    case Referencia::Forma::Intervalo: {
+        if (r.ultimo < r.primeiro) return {};
         // Verses run upward, so the range ends at the last line numbered up to
-        // w; a w past the chapter's end stops at its last verse.
+        // the last verse; one past the chapter's end stops at its last verse.
         qsizetype last = a;
         for (qsizetype line = proximaLinha(text, a, cap.fim); line >= 0;
              line = proximaLinha(text, line, cap.fim)) {
             const int num = numeroDaLinha(text, line, cap.fim);
-            if (num > w) break;
+            if (num > r.ultimo) break;
             if (num >= 0) last = line;
         }
         const qsizetype end = fimDaLinha(text, last, cap.fim);
-        return TituloTrecho(ref) + crlf + crlf + text.mid(a, end - a);
+        return r.titulo() + crlf + crlf + text.mid(a, end - a);
     }
-
-    if (s == u'/') {
+    case Referencia::Forma::Par: {
         const qsizetype firstEnd = fimDaLinha(text, a, cap.fim);
         const QString first = text.mid(a, firstEnd - a);
-        const qsizetype b = LinhaDoVerso(text, firstEnd, cap.fim, w);
+        const qsizetype b = LinhaDoVerso(text, firstEnd, cap.fim, r.ultimo);
         if (b < 0) return {};
         const qsizetype secondEnd = fimDaLinha(text, b, cap.fim);
-        return TituloTrecho(ref) + crlf + first + crlf + text.mid(b, secondEnd - b);
+        return r.titulo() + crlf + first + crlf + text.mid(b, secondEnd - b);
+    }
+    case Referencia::Forma::Nenhuma:
+    case Referencia::Forma::Capitulo:
+        break;
     }
     return {};
 }
 
 bool ValidaTrecho(const QString& word) {
     if (!word.contains(u'.')) return false;
-    QStringView abbr;
-    if (word.size() >= 4 && word[3] == u'.' && LeNumero3(word, 0) > 0)
-        abbr = QStringView(word).first(3);
-    else if (word.size() >= 3 && word[2] == u'.')
-        abbr = QStringView(word).first(2);
-    else
-        return false;
-    return NumeroLivro(abbr) != 0;
+    const QStringView abbr = Referencia::abreviaturaInicial(word);
+    return !abbr.isEmpty() && NumeroLivro(abbr) != 0;
 }
 
 QString SeparaReferencia(QString& text) {

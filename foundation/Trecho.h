@@ -2,6 +2,8 @@
 // Passage references: "Mt.5:14-16", "Ps.139", "Mt.5:3/10", "Isa.53:3a5"; and
 // the full-name form "Psalms 1:1" that gives one verse without its number.
 
+#include "Referencia.h"
+
 #include <QString>
 
 class FrmBib;
@@ -27,10 +29,6 @@ QString SeparaReferencia(QString& text);
 // without its number; "" when the record is short or the verse is missing.
 QString PegaVerso(const QString& record);
 QString PegaVerso(const QString& record, const FrmBib& bib);
-
-// Number read from the first (up to) three characters of text at pos: leading
-// blanks skipped, then digits up to the first other character; 0 when none.
-int LeNumero3(QStringView text, qsizetype pos);
 
 // Start of the line of verse v inside [inicio, fim) of a pane's text: the line
 // must begin with the digits of v standing as a whole word. -1 when the

@@ -58,8 +58,6 @@ public:
 
     int CapituloAtual = 0;
     int MaxCapitulos = 0;
-    // Position in List1 of the page shown.
-    int posicaoAtual() const { return posicaoAtual_; }
     QString titulo() const;
 
     QComboBox* Combo1 = nullptr;
@@ -107,6 +105,7 @@ private:
     bool guardaOriginal(const QString& path);
     void marcaGravada(const QString& path);
 
+    // Position in List1 of the page shown.
     int posicaoAtual_ = 0;
     bool autoCompleta_ = true;
     // Type-ahead keeps the focus in the box while it selects books.

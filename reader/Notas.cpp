@@ -104,6 +104,7 @@ QString ArquivoAoLado(const QString& path, const QString& marca) {
 
 namespace {
 
+// data without a UTF-8 byte order mark ("sem BOM").
 QByteArrayView semBom(const QByteArray& data) {
     return data.startsWith("\xEF\xBB\xBF") ? QByteArrayView(data).sliced(3) : QByteArrayView(data);
 }

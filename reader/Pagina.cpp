@@ -6,12 +6,14 @@
 
 namespace {
 
+// The character format every page text starts from.
 RichCharFormat base() {
     RichCharFormat f;
     f.pointSize = 11;
     return f;
 }
 
+// A page paragraph ("paragrafo") with the reader's indents.
 RichParagraph paragrafo(const QString& text) {
     RichParagraph p;
     p.leftIndent = RecuoEsquerdo;

@@ -23,6 +23,7 @@ namespace {
 // per screen frame shows the same rising number.
 constexpr qint64 IntervaloQuadro = 16;
 
+// A named label ("rotulo").
 QLabel* rotulo(QWidget* parent, const char* name, const QString& text = QString()) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));

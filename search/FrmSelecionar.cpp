@@ -41,6 +41,7 @@ const char* const Instrucoes = "Type the word or text that wants and click in bu
                                "When finishing the search, all the found verses will be here. "
                                "Click in the title of the verses to show the chapter full.";
 
+// A named label ("rotulo"), bold when asked.
 QLabel* rotulo(const QString& text, const QString& name, QWidget* parent, bool bold = false) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);

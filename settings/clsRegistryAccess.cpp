@@ -31,6 +31,7 @@ QString escapa(const QString& text, bool isName) {
     return out;
 }
 
+// Undoes the escaping above ("desescapa": unescape).
 QString desescapa(const QString& text) {
     QString out;
     out.reserve(text.size());
@@ -67,6 +68,7 @@ bool secaoExiste(const QString& file, const QString& section) {
     return false;
 }
 
+// Adds section to the store unless it is there ("cria seção": create section).
 bool criaSecao(const QString& file, const QString& section) {
     if (secaoExiste(file, section)) return true;
     // A store that exists but cannot be read is left alone, not replaced.

@@ -5,7 +5,7 @@
 #include "collections/FrmComemorativos.h"
 #include "collections/FrmPromessas.h"
 #include "collections/Profecias.h"
-#include "collections/Promessas.h"
+#include "collections/PromessasLogica.h"
 #include "collections/Temas.h"
 #include "foundation/Config.h"
 #include "foundation/Inicio.h"
@@ -74,6 +74,7 @@ QAction* desativada(QAction* action) {
     return action;
 }
 
+// Lets pending events run ("deixa eventos correrem"), so windows repaint mid-loop.
 void deixaEventosCorrerem() {
     QApplication::processEvents();
 }

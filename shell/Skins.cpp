@@ -62,6 +62,7 @@ public:
     }
 };
 
+// Puts the skins' own style, built on Fusion, in place once ("usa": use).
 void usaFusion() {
     if (!dynamic_cast<EstiloSkin*>(QApplication::style())) QApplication::setStyle(new EstiloSkin);
 }

@@ -28,8 +28,6 @@ public:
 
     // The n of the loaded skinN.skn; 0 for the plain look.
     int numero() const { return m_numero; }
-    // The loaded style sheet; empty for the plain look.
-    const QString& folhaEstilo() const { return m_folha; }
 
 private:
     bool herdaSkin(const QWidget* window) const;

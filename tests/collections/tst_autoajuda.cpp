@@ -2,7 +2,7 @@
 #include "Referencias.h"
 #include "TestMain.h"
 
-#include "collections/AutoAjuda.h"
+#include "collections/AutoAjudaLogica.h"
 #include "collections/FrmAutoAjuda.h"
 #include "foundation/Config.h"
 #include "foundation/FrmBib.h"

@@ -2,8 +2,8 @@
 #include "Referencias.h"
 #include "TestMain.h"
 
+#include "collections/ComemorativosLogica.h"
 #include "collections/FrmComemorativos.h"
-#include "collections/TabelaComemorativos.h"
 #include "foundation/FrmBib.h"
 #include "foundation/Mensagem.h"
 #include "foundation/RichTextBox.h"

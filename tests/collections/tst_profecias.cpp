@@ -4,7 +4,7 @@
 #include "TestMain.h"
 
 #include "collections/Profecias.h"
-#include "collections/TabelaProfecias.h"
+#include "collections/ProfeciasLogica.h"
 #include "foundation/Config.h"
 #include "foundation/FrmBib.h"
 #include "foundation/Mensagem.h"

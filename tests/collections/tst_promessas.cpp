@@ -2,7 +2,7 @@
 #include "TestMain.h"
 
 #include "collections/FrmPromessas.h"
-#include "collections/Promessas.h"
+#include "collections/PromessasLogica.h"
 #include "foundation/FrmBib.h"
 #include "foundation/Mensagem.h"
 #include "foundation/Trecho.h"

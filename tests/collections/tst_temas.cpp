@@ -1,8 +1,8 @@
 #include "Fixture.h"
 #include "TestMain.h"
 
-#include "collections/TabelaTemas.h"
 #include "collections/Temas.h"
+#include "collections/TemasLogica.h"
 #include "foundation/FrmBib.h"
 #include "foundation/Mensagem.h"
 #include "foundation/RichTextBox.h"

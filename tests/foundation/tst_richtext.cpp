@@ -426,7 +426,9 @@ private Q_SLOTS:
             for (const RichParagraph& p : doc.paragraphs)
                 for (const RichRun& r : p.runs)
                     if (r.text == text) return r.format;
-            return RichCharFormat{.color = -2};
+            RichCharFormat none;
+            none.color = -2;
+            return none;
         };
         QVERIFY(formatOf(QStringLiteral("a")).bold);
         const RichCharFormat b = formatOf(QStringLiteral("b"));

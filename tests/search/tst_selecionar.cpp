@@ -593,8 +593,8 @@ void TestSelecionar::presenceAsThePanesFind() {
     FrmBib& bib = FrmBib::instance();
     bib.carrega(programDir());
     const Testamentos t = Testamentos::de(bib);
-    for (const QString& w : {"love", "LORD", "lovingkindness", "Elias", "zzzz", "Genesis", "the",
-                             ">Genesis [1]", "ção", "a", ""}) {
+    for (const QString w : {"love", "LORD", "lovingkindness", "Elias", "zzzz", "Genesis", "the",
+                            ">Genesis [1]", "ção", "a", ""}) {
         for (int opcoes : {0, 2, 4, 6}) {
             const auto painel = [&](const TextBuffer& b) {
                 return b.find(w, 0, -1, opcoes) >= 0 ? 1 : -1;

@@ -2,7 +2,7 @@
 #include "TestMain.h"
 
 #include "collections/FrmPromessas.h"
-#include "collections/Promessas.h"
+#include "collections/PromessasLogica.h"
 #include "collections/Temas.h"
 #include "foundation/Config.h"
 #include "foundation/FrmBib.h"
@@ -464,8 +464,10 @@ void TestPrincipal::shrinkingTheFrameBringsWindowsBack() {
     abreVarias(p);
     // Windows left towards the far corner of a large frame.
     int k = 0;
-    for (QMdiSubWindow* w : p.mdiArea()->subWindowList())
-        w->move(900 + 40 * k, 300 + 40 * k++);
+    for (QMdiSubWindow* w : p.mdiArea()->subWindowList()) {
+        w->move(900 + 40 * k, 300 + 40 * k);
+        ++k;
+    }
     for (const QSize frame : {QSize(1366, 768), QSize(1024, 600), QSize(800, 500)}) {
         p.resize(frame);
         QTRY_COMPARE(p.size(), frame);

@@ -1,4 +1,4 @@
-#include "TabelaProfecias.h"
+#include "ProfeciasLogica.h"
 
 #include "foundation/Trecho.h"
 

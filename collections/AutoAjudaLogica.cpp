@@ -1,4 +1,4 @@
-#include "AutoAjuda.h"
+#include "AutoAjudaLogica.h"
 
 #include "foundation/Trecho.h"
 

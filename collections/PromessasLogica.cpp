@@ -1,4 +1,4 @@
-#include "Promessas.h"
+#include "PromessasLogica.h"
 
 #include "foundation/Trecho.h"
 #include "settings/clsRegistryAccess.h"

@@ -1,4 +1,4 @@
-#include "TabelaComemorativos.h"
+#include "ComemorativosLogica.h"
 
 #include "foundation/Trecho.h"
 

@@ -1,4 +1,4 @@
-#include "TabelaTemas.h"
+#include "TemasLogica.h"
 
 #include "foundation/FindText.h"
 #include "foundation/FrmBib.h"
