@@ -4,8 +4,8 @@
 #include "foundation/Inicio.h"
 #include "foundation/Pastas.h"
 #include "foundation/Trecho.h"
-#include "search/ContaOcorrencias.h"
-#include "search/Selecionar.h"
+#include "search/ContaLogica.h"
+#include "search/SelecionarLogica.h"
 
 #include <QCoreApplication>
 #include <QStringList>

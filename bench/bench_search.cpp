@@ -8,9 +8,9 @@
 #include "foundation/FrmBib.h"
 #include "foundation/Pastas.h"
 #include "foundation/RichTextBox.h"
-#include "search/BuscaTestamento.h"
-#include "search/ContaOcorrencias.h"
-#include "search/Selecionar.h"
+#include "search/BuscaLogica.h"
+#include "search/ContaLogica.h"
+#include "search/SelecionarLogica.h"
 
 #include <QApplication>
 #include <QDir>

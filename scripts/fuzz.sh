@@ -25,8 +25,8 @@ flags=(-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -I"$root"
        -DLUMORA_VERSION_MAJOR=1 -DLUMORA_VERSION_MINOR=0 -DLUMORA_VERSION_PATCH=0)
 core=(foundation/FindText.cpp foundation/TextBuffer.cpp foundation/Livros.cpp
       foundation/FrmBib.cpp foundation/Referencia.cpp foundation/Trecho.cpp foundation/Config.cpp
-      foundation/RichText.cpp settings/clsRegistryAccess.cpp search/Selecionar.cpp
-      search/BuscaTestamento.cpp search/ContaOcorrencias.cpp)
+      foundation/RichText.cpp settings/clsRegistryAccess.cpp search/SelecionarLogica.cpp
+      search/BuscaLogica.cpp search/ContaLogica.cpp)
 
 cd "$root"
 found=0

@@ -1,6 +1,6 @@
 #include "Busca.h"
 
-#include "BuscaTestamento.h"
+#include "BuscaLogica.h"
 #include "foundation/FrmBib.h"
 #include "foundation/FrmDica.h"
 #include "foundation/Janela.h"

@@ -1,6 +1,6 @@
 #include "Conta.h"
 
-#include "ContaOcorrencias.h"
+#include "ContaLogica.h"
 #include "foundation/FindText.h"
 #include "foundation/FrmBib.h"
 #include "foundation/Janela.h"

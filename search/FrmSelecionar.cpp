@@ -6,7 +6,7 @@
 #include "foundation/Pastas.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
-#include "search/BuscaTestamento.h"
+#include "search/BuscaLogica.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // the list for printing, copying and export. The search itself runs in a
 // worker thread (Selecionar.h) while the window shows its progress.
 
-#include "Selecionar.h"
+#include "SelecionarLogica.h"
 #include "foundation/Abridor.h"
 
 #include <QPointer>

@@ -2,9 +2,9 @@
 // run through the verse finder, its result formatting and heading lookups,
 // the testament search's walk and the counter, against a small text store.
 #include "foundation/FrmBib.h"
-#include "search/BuscaTestamento.h"
-#include "search/ContaOcorrencias.h"
-#include "search/Selecionar.h"
+#include "search/BuscaLogica.h"
+#include "search/ContaLogica.h"
+#include "search/SelecionarLogica.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 
 #include "foundation/FrmBib.h"
 #include "foundation/TextBuffer.h"
-#include "search/BuscaTestamento.h"
+#include "search/BuscaLogica.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 
 #include "foundation/FindText.h"
 #include "foundation/FrmBib.h"
-#include "search/ContaOcorrencias.h"
+#include "search/ContaLogica.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -3,9 +3,9 @@
 
 #include "foundation/FindText.h"
 #include "foundation/FrmBib.h"
-#include "search/BuscaTestamento.h"
-#include "search/ContaOcorrencias.h"
-#include "search/Selecionar.h"
+#include "search/BuscaLogica.h"
+#include "search/ContaLogica.h"
+#include "search/SelecionarLogica.h"
 
 #include <QFile>
 #include <QRegularExpression>

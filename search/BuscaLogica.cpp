@@ -1,4 +1,4 @@
-#include "BuscaTestamento.h"
+#include "BuscaLogica.h"
 
 #include "foundation/TextBuffer.h"
 

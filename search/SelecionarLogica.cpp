@@ -1,4 +1,4 @@
-#include "Selecionar.h"
+#include "SelecionarLogica.h"
 
 #include "foundation/FindText.h"
 #include "foundation/FrmBib.h"

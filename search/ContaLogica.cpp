@@ -1,4 +1,4 @@
-#include "ContaOcorrencias.h"
+#include "ContaLogica.h"
 
 #include "foundation/FrmBib.h"
 
