@@ -352,14 +352,15 @@ void FrmSelecionar::Form_Load() {
 void FrmSelecionar::Form_Activate() {
     Chk3->setChecked(false);
     Chk4->setChecked(true);
-    OpcoesBusca = 2;
+    OpcoesBusca = FindWholeWord;
     if (!Picture3->isHidden()) Text1->setFocus();
     // A finished search's bar stays full while it shows.
     if (XPprogress1->isHidden()) XPprogress1->setValue(0);
 }
 
 void FrmSelecionar::opcoesMudaram() {
-    OpcoesBusca = 2 * int(Chk4->isChecked()) + 4 * int(Chk3->isChecked());
+    OpcoesBusca = (Chk4->isChecked() ? FindWholeWord : FindNone) |
+                  (Chk3->isChecked() ? FindMatchCase : FindNone);
 }
 
 void FrmSelecionar::escolheModo(int index) {
@@ -637,10 +638,10 @@ void FrmSelecionar::passaMouse(const QPoint& pos) {
         while (digitos < verso.size() && digitos < 4 && verso[digitos].isDigit())
             ++digitos;
         versoSobMouse_ = verso.left(digitos).toInt();
-        RichTextBox1->setMousePointer(99);
+        RichTextBox1->setMousePointer(RichTextBox::CustomPointer);
     } else {
         sobMouse_.clear();
-        RichTextBox1->setMousePointer(0);
+        RichTextBox1->setMousePointer(RichTextBox::DefaultPointer);
     }
 }
 
@@ -652,8 +653,9 @@ bool FrmSelecionar::eventFilter(QObject* watched, QEvent* event) {
                    static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             // A click without a move before it still names what lies under it.
             passaMouse(static_cast<QMouseEvent*>(event)->position().toPoint());
-            if (RichTextBox1->MousePointer() == 99 && sobMouse_.size() > 1 &&
-                capitulo2(sobMouse_.mid(1, sobMouse_.size() - 2)) && pagina_)
+            if (RichTextBox1->MousePointer() == RichTextBox::CustomPointer &&
+                sobMouse_.size() > 1 && capitulo2(sobMouse_.mid(1, sobMouse_.size() - 2)) &&
+                pagina_)
                 mostraNoLeitor(pagina_, versoSobMouse_);
         }
         return QWidget::eventFilter(watched, event);

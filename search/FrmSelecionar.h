@@ -6,6 +6,7 @@
 
 #include "SelecionarLogica.h"
 #include "foundation/Abridor.h"
+#include "foundation/FindText.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -49,7 +50,7 @@ public:
     bool pesquisando() const { return pesquisando_; }
 
     QString AreaBusca = QStringLiteral("BI");
-    int OpcoesBusca = 2;
+    int OpcoesBusca = FindWholeWord;
     QString Cabecalho;
 
     // Search panel.
