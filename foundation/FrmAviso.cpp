@@ -15,7 +15,7 @@ FrmAviso::FrmAviso(const QString& arquivoAviso, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_arquivoAviso(arquivoAviso) {
+      arquivoAviso_(arquivoAviso) {
     setObjectName(QStringLiteral("FrmAviso"));
     setWindowTitle(QStringLiteral("Aviso"));
 
@@ -59,11 +59,11 @@ FrmAviso::FrmAviso(const QString& arquivoAviso, QWidget* parent)
 
 void FrmAviso::confirma() {
     if (Check1->isChecked() && !EscreveConfig(QStringLiteral("system"), QStringLiteral("aviso"),
-                                              QStringLiteral("1"), m_arquivoAviso)) {
+                                              QStringLiteral("1"), arquivoAviso_)) {
         MsgBox(this,
                QStringLiteral("Your choice not to show this notice again could not be saved in "
                               "%1. The notice will appear again at the next export.")
-                   .arg(QDir::toNativeSeparators(m_arquivoAviso)),
+                   .arg(QDir::toNativeSeparators(arquivoAviso_)),
                Botoes::Ok, Icone::Exclamacao, QStringLiteral("Aviso"));
     }
     accept();

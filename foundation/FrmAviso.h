@@ -23,5 +23,5 @@ public:
 private:
     void confirma();
 
-    QString m_arquivoAviso;
+    QString arquivoAviso_;
 };

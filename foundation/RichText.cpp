@@ -135,38 +135,38 @@ bool isSkippedDestination(QByteArrayView word) {
 class RtfReader {
 public:
     RtfReader(const QByteArray& rtf, QStringList* perdidos)
-        : m_p(rtf.constData()), m_end(rtf.constData() + rtf.size()), m_perdidos(perdidos) {}
+        : p_(rtf.constData()), end_(rtf.constData() + rtf.size()), perdidos_(perdidos) {}
 
     RichDoc read() {
-        while (m_p < m_end && !m_finished) {
-            switch (*m_p) {
+        while (p_ < end_ && !finished_) {
+            switch (*p_) {
             case '{':
-                ++m_p;
+                ++p_;
                 openGroup();
                 break;
             case '}':
-                ++m_p;
+                ++p_;
                 closeGroup();
                 break;
             case '\\':
-                ++m_p;
+                ++p_;
                 escape();
                 break;
             case '\r':
             case '\n':
-                ++m_p;
+                ++p_;
                 break;
             default:
                 plainBytes();
             }
         }
         finishFontEntry();
-        if (!m_para.runs.isEmpty()) endParagraph();
-        for (RichParagraph& para : m_doc.paragraphs)
+        if (!para_.runs.isEmpty()) endParagraph();
+        for (RichParagraph& para : doc_.paragraphs)
             for (RichRun& run : para.runs)
                 run.text = withoutLoneSurrogates(run.text);
-        m_doc.normalize();
-        return m_doc;
+        doc_.normalize();
+        return doc_;
     }
 
 private:
@@ -174,45 +174,44 @@ private:
     static constexpr qsizetype kMaxDepth = 4096;
 
     void openGroup() {
-        m_ucSkip = 0;
-        if (m_stack.size() >= kMaxDepth) {
-            ++m_overflow;
+        ucSkip_ = 0;
+        if (stack_.size() >= kMaxDepth) {
+            ++overflow_;
             return;
         }
-        m_stack.append(m_state);
-        m_state.starred = false;
+        stack_.append(state_);
+        state_.starred = false;
     }
 
     void closeGroup() {
-        m_ucSkip = 0;
-        if (m_overflow > 0) {
-            --m_overflow;
+        ucSkip_ = 0;
+        if (overflow_ > 0) {
+            --overflow_;
             return;
         }
-        if (m_stack.isEmpty()) return;
-        if (m_state.dest == Dest::FontTable) finishFontEntry();
+        if (stack_.isEmpty()) return;
+        if (state_.dest == Dest::FontTable) finishFontEntry();
         // The last paragraph, often without a \par, keeps the settings it had
         // inside the document's group.
-        if (m_stack.size() == 1 && !m_para.runs.isEmpty()) endParagraph();
-        m_state = m_stack.takeLast();
-        if (m_stack.isEmpty()) m_finished = true;
+        if (stack_.size() == 1 && !para_.runs.isEmpty()) endParagraph();
+        state_ = stack_.takeLast();
+        if (stack_.isEmpty()) finished_ = true;
     }
 
     void plainBytes() {
-        const char* start = m_p;
-        while (m_p < m_end && *m_p != '{' && *m_p != '}' && *m_p != '\\' && *m_p != '\r' &&
-               *m_p != '\n')
-            ++m_p;
-        const qsizetype skipped = std::min<qsizetype>(m_ucSkip, m_p - start);
-        m_ucSkip -= int(skipped);
+        const char* start = p_;
+        while (p_ < end_ && *p_ != '{' && *p_ != '}' && *p_ != '\\' && *p_ != '\r' && *p_ != '\n')
+            ++p_;
+        const qsizetype skipped = std::min<qsizetype>(ucSkip_, p_ - start);
+        ucSkip_ -= int(skipped);
         start += skipped;
-        if (start == m_p || m_state.dest == Dest::Skip) return;
+        if (start == p_ || state_.dest == Dest::Skip) return;
 
         QString text;
-        text.reserve(m_p - start);
-        for (const char* q = start; q < m_p; ++q) {
+        text.reserve(p_ - start);
+        for (const char* q = start; q < p_; ++q) {
             const char16_t c = decodeByte(uchar(*q));
-            if (c == u';' && m_state.dest != Dest::Text) {
+            if (c == u';' && state_.dest != Dest::Text) {
                 emitText(text);
                 text.clear();
                 endTableEntry();
@@ -224,89 +223,89 @@ private:
     }
 
     void escape() {
-        if (m_p >= m_end) return;
-        const char c = *m_p;
+        if (p_ >= end_) return;
+        const char c = *p_;
         if (isLetter(c)) {
             controlWord();
         } else if (c == '\'') {
-            ++m_p;
+            ++p_;
             int value = 0;
             int digits = 0;
-            while (digits < 2 && m_p < m_end && hexValue(*m_p) >= 0) {
-                value = value * 16 + hexValue(*m_p++);
+            while (digits < 2 && p_ < end_ && hexValue(*p_) >= 0) {
+                value = value * 16 + hexValue(*p_++);
                 ++digits;
             }
             if (consumeSkip() || digits == 0) return;
             emitChar(decodeByte(uchar(value)));
         } else {
-            ++m_p;
+            ++p_;
             if (consumeSkip()) return;
             symbol(c);
         }
     }
 
     void controlWord() {
-        const char* start = m_p;
-        while (m_p < m_end && isLetter(*m_p))
-            ++m_p;
-        const QByteArrayView word(start, std::min<qsizetype>(m_p - start, 32));
+        const char* start = p_;
+        while (p_ < end_ && isLetter(*p_))
+            ++p_;
+        const QByteArrayView word(start, std::min<qsizetype>(p_ - start, 32));
 
         bool hasParam = false;
         bool negative = false;
         qint64 param = 0;
-        if (m_p + 1 < m_end && *m_p == '-' && isDigit(m_p[1])) {
+        if (p_ + 1 < end_ && *p_ == '-' && isDigit(p_[1])) {
             negative = true;
-            ++m_p;
+            ++p_;
         }
-        while (m_p < m_end && isDigit(*m_p)) {
-            if (param < 1'000'000'000) param = param * 10 + (*m_p - '0');
+        while (p_ < end_ && isDigit(*p_)) {
+            if (param < 1'000'000'000) param = param * 10 + (*p_ - '0');
             hasParam = true;
-            ++m_p;
+            ++p_;
         }
         if (negative) param = -param;
-        if (m_p < m_end && *m_p == ' ') ++m_p;
+        if (p_ < end_ && *p_ == ' ') ++p_;
 
         if (word == "bin") {
             // Raw bytes that may hold braces and backslashes of their own.
-            m_p += std::clamp<qint64>(param, 0, m_end - m_p);
+            p_ += std::clamp<qint64>(param, 0, end_ - p_);
             return;
         }
         if (consumeSkip()) return;
         const int n = int(std::clamp<qint64>(param, -1'000'000, 1'000'000));
 
-        if (m_state.starred || isSkippedDestination(word)) {
-            if (m_state.dest == Dest::Text) {
+        if (state_.starred || isSkippedDestination(word)) {
+            if (state_.dest == Dest::Text) {
                 if (word == "pict" || word == "shppict" || word == "nonshppict" ||
                     word == "object" || word == "shp")
                     perde("picture");
                 else if (word == "fldinst")
                     perde("hyperlink");
             }
-            m_state.starred = false;
-            m_state.dest = Dest::Skip;
+            state_.starred = false;
+            state_.dest = Dest::Skip;
             return;
         }
-        switch (m_state.dest) {
+        switch (state_.dest) {
         case Dest::Skip:
             return;
         case Dest::FontTable:
             if (word == "f") {
                 finishFontEntry();
-                m_fontEntry = n;
+                fontEntry_ = n;
             } else if (word == "u") {
                 unicode(param);
             }
             return;
         case Dest::ColorTable:
             if (word == "red")
-                m_rgb = (m_rgb & 0x00FFFF) | (qint64(std::clamp(n, 0, 255)) << 16);
+                rgb_ = (rgb_ & 0x00FFFF) | (qint64(std::clamp(n, 0, 255)) << 16);
             else if (word == "green")
-                m_rgb = (m_rgb & 0xFF00FF) | (qint64(std::clamp(n, 0, 255)) << 8);
+                rgb_ = (rgb_ & 0xFF00FF) | (qint64(std::clamp(n, 0, 255)) << 8);
             else if (word == "blue")
-                m_rgb = (m_rgb & 0xFFFF00) | qint64(std::clamp(n, 0, 255));
+                rgb_ = (rgb_ & 0xFFFF00) | qint64(std::clamp(n, 0, 255));
             else
                 return;
-            m_colorSet = true;
+            colorSet_ = true;
             return;
         case Dest::Text:
             break;
@@ -316,15 +315,15 @@ private:
 
     void textWord(QByteArrayView w, bool hasParam, int n, qint64 param) {
         const bool on = !hasParam || n != 0;
-        CharState& chr = m_state.chr;
-        ParaState& para = m_state.para;
-        if (m_perdidos) naoSuportada(w, on);
+        CharState& chr = state_.chr;
+        ParaState& para = state_.para;
+        if (perdidos_) naoSuportada(w, on);
         if (w == "fonttbl") {
-            m_state.dest = Dest::FontTable;
+            state_.dest = Dest::FontTable;
         } else if (w == "colortbl") {
-            m_state.dest = Dest::ColorTable;
-            m_rgb = 0;
-            m_colorSet = false;
+            state_.dest = Dest::ColorTable;
+            rgb_ = 0;
+            colorSet_ = false;
         } else if (w == "par" || w == "line" || w == "row") {
             endParagraph();
         } else if (w == "pard") {
@@ -363,11 +362,11 @@ private:
         } else if (w == "u") {
             unicode(param);
         } else if (w == "uc") {
-            m_state.uc = std::clamp(n, 0, 16);
+            state_.uc = std::clamp(n, 0, 16);
         } else if (w == "ansicpg") {
-            m_cp1252 = n == 1252;
+            cp1252_ = n == 1252;
         } else if (w == "deff") {
-            m_defaultFont = n;
+            defaultFont_ = n;
         } else if (w == "tab" || w == "cell") {
             emitChar(u'\t');
         } else if (w == "emdash") {
@@ -394,7 +393,7 @@ private:
     void symbol(char c) {
         switch (c) {
         case '*':
-            m_state.starred = true;
+            state_.starred = true;
             break;
         case '\\':
         case '{':
@@ -409,7 +408,7 @@ private:
             break;
         case '\r':
         case '\n':
-            if (m_state.dest == Dest::Text) endParagraph();
+            if (state_.dest == Dest::Text) endParagraph();
             break;
         default:
             // \- (optional hyphen) shows nothing unless a line breaks there.
@@ -426,7 +425,7 @@ private:
         } else if (value >= 0 && value <= 0xFFFF) {
             emitChar(char16_t(value));
         }
-        m_ucSkip = m_state.uc;
+        ucSkip_ = state_.uc;
     }
 
     // Formatting the model has no place for; it is noted, then dropped.
@@ -443,20 +442,20 @@ private:
     }
 
     void perde(const char* what) {
-        if (!m_perdidos) return;
+        if (!perdidos_) return;
         const QString name = QString::fromLatin1(what);
-        if (!m_perdidos->contains(name)) m_perdidos->append(name);
+        if (!perdidos_->contains(name)) perdidos_->append(name);
     }
 
     bool consumeSkip() {
-        if (m_ucSkip <= 0) return false;
-        --m_ucSkip;
+        if (ucSkip_ <= 0) return false;
+        --ucSkip_;
         return true;
     }
 
     void emitChar(char16_t c) {
         if (c < 0x20 && c != u'\t') return;
-        if ((c == 0x2028 || c == 0x2029) && m_state.dest == Dest::Text) {
+        if ((c == 0x2028 || c == 0x2029) && state_.dest == Dest::Text) {
             endParagraph();
             return;
         }
@@ -466,17 +465,17 @@ private:
 
     void emitText(QStringView text) {
         if (text.isEmpty()) return;
-        switch (m_state.dest) {
+        switch (state_.dest) {
         case Dest::Text:
-            if (!m_para.runs.isEmpty() && m_runState == m_state.chr) {
-                m_para.runs.last().text += text;
+            if (!para_.runs.isEmpty() && runState_ == state_.chr) {
+                para_.runs.last().text += text;
             } else {
-                m_para.runs.append({text.toString(), resolve(m_state.chr)});
-                m_runState = m_state.chr;
+                para_.runs.append({text.toString(), resolve(state_.chr)});
+                runState_ = state_.chr;
             }
             break;
         case Dest::FontTable:
-            m_fontName += text;
+            fontName_ += text;
             break;
         case Dest::ColorTable:
         case Dest::Skip:
@@ -485,29 +484,29 @@ private:
     }
 
     void endTableEntry() {
-        if (m_state.dest == Dest::FontTable) {
+        if (state_.dest == Dest::FontTable) {
             finishFontEntry();
-        } else if (m_state.dest == Dest::ColorTable) {
-            m_colors.append(m_colorSet ? m_rgb : -1);
-            m_rgb = 0;
-            m_colorSet = false;
+        } else if (state_.dest == Dest::ColorTable) {
+            colors_.append(colorSet_ ? rgb_ : -1);
+            rgb_ = 0;
+            colorSet_ = false;
         }
     }
 
     void finishFontEntry() {
-        const QString name = m_fontName.trimmed();
-        if (m_fontEntry >= 0 && !name.isEmpty()) m_fonts.insert(m_fontEntry, name);
-        m_fontName.clear();
-        m_fontEntry = -1;
+        const QString name = fontName_.trimmed();
+        if (fontEntry_ >= 0 && !name.isEmpty()) fonts_.insert(fontEntry_, name);
+        fontName_.clear();
+        fontEntry_ = -1;
     }
 
     void endParagraph() {
-        m_para.leftIndent = m_state.para.left;
-        m_para.rightIndent = m_state.para.right;
-        m_para.firstIndent = m_state.para.first;
-        m_para.align = m_state.para.align;
-        m_doc.paragraphs.append(std::move(m_para));
-        m_para = RichParagraph();
+        para_.leftIndent = state_.para.left;
+        para_.rightIndent = state_.para.right;
+        para_.firstIndent = state_.para.first;
+        para_.align = state_.para.align;
+        doc_.paragraphs.append(std::move(para_));
+        para_ = RichParagraph();
     }
 
     RichCharFormat resolve(const CharState& chr) const {
@@ -516,13 +515,13 @@ private:
         f.italic = chr.italic;
         f.underline = chr.underline;
         f.pointSize = chr.halfPoints / 2.0;
-        if (chr.font >= 0 && chr.font != m_defaultFont) f.fontName = m_fonts.value(chr.font);
-        if (chr.color >= 0 && chr.color < m_colors.size()) f.color = m_colors[chr.color];
+        if (chr.font >= 0 && chr.font != defaultFont_) f.fontName = fonts_.value(chr.font);
+        if (chr.color >= 0 && chr.color < colors_.size()) f.color = colors_[chr.color];
         return f;
     }
 
     char16_t decodeByte(uchar b) const {
-        if (b >= 0x80 && b < 0xA0 && m_cp1252) return kCp1252High[b - 0x80];
+        if (b >= 0x80 && b < 0xA0 && cp1252_) return kCp1252High[b - 0x80];
         return b;
     }
 
@@ -535,28 +534,28 @@ private:
         return -1;
     }
 
-    const char* m_p;
-    const char* m_end;
-    QStringList* m_perdidos;
-    bool m_finished = false;
+    const char* p_;
+    const char* end_;
+    QStringList* perdidos_;
+    bool finished_ = false;
 
-    GroupState m_state;
-    QList<GroupState> m_stack;
-    int m_overflow = 0;
-    int m_ucSkip = 0;
+    GroupState state_;
+    QList<GroupState> stack_;
+    int overflow_ = 0;
+    int ucSkip_ = 0;
 
-    bool m_cp1252 = true;
-    int m_defaultFont = 0;
-    QHash<int, QString> m_fonts;
-    int m_fontEntry = -1;
-    QString m_fontName;
-    QList<qint64> m_colors;
-    qint64 m_rgb = 0;
-    bool m_colorSet = false;
+    bool cp1252_ = true;
+    int defaultFont_ = 0;
+    QHash<int, QString> fonts_;
+    int fontEntry_ = -1;
+    QString fontName_;
+    QList<qint64> colors_;
+    qint64 rgb_ = 0;
+    bool colorSet_ = false;
 
-    RichDoc m_doc;
-    RichParagraph m_para;
-    CharState m_runState;
+    RichDoc doc_;
+    RichParagraph para_;
+    CharState runState_;
 };
 
 } // namespace

@@ -141,7 +141,7 @@ bool looksLikeRtf(const QByteArray& data) {
 class CoresDoPainel final : public QSyntaxHighlighter {
 public:
     CoresDoPainel(RichTextBox* box, const std::array<QColor, 4>& cores)
-        : QSyntaxHighlighter(box), m_cores(cores) {}
+        : QSyntaxHighlighter(box), cores_(cores) {}
 
 protected:
     void highlightBlock(const QString&) override {
@@ -151,19 +151,19 @@ protected:
             const QTextCharFormat f = fragment.charFormat();
             if (!hasColor(f)) continue;
             const int papel = papelDe(f.foreground().color().rgb());
-            if (papel < 0 || !m_cores[papel].isValid()) continue;
-            setFormat(fragment.position() - block.position(), fragment.length(), m_cores[papel]);
+            if (papel < 0 || !cores_[papel].isValid()) continue;
+            setFormat(fragment.position() - block.position(), fragment.length(), cores_[papel]);
         }
     }
 
 private:
-    const std::array<QColor, 4>& m_cores;
+    const std::array<QColor, 4>& cores_;
 };
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        m_textValid = false;
-        m_foldedValid = false;
+        textValid_ = false;
+        foldedValid_ = false;
     });
     connect(document(), &QTextDocument::undoCommandAdded, this, &RichTextBox::passoDeEdicao);
     applyMousePointer();
@@ -171,7 +171,7 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
 
 QString RichTextBox::Text() const {
     terminaCarga();
-    if (!m_textValid) {
+    if (!textValid_) {
         const QTextDocument* doc = document();
         QString text;
         text.reserve(doc->characterCount() + doc->blockCount());
@@ -179,14 +179,14 @@ QString RichTextBox::Text() const {
             if (block != doc->begin()) text += u"\r\n";
             text += block.text();
         }
-        m_text = text;
-        m_textValid = true;
+        text_ = text;
+        textValid_ = true;
     }
-    return m_text;
+    return text_;
 }
 
 void RichTextBox::setText(const QString& text) {
-    m_carga.reset();
+    carga_.reset();
     // Not QTextEdit::setPlainText: that would dress the new text in the format
     // the cursor happened to have.
     document()->setPlainText(withParagraphBreaks(text));
@@ -281,7 +281,7 @@ struct RichTextBox::Carga {
 RichTextBox::~RichTextBox() = default;
 
 void RichTextBox::setRichDoc(const RichDoc& rich) {
-    m_carga.reset();
+    carga_.reset();
     // Filled apart and then put in place of the shown document: edits to the
     // shown one are laid out at once, all of them, which for a result of
     // thousands of verses took seconds, while a new document is laid out a
@@ -310,48 +310,48 @@ void RichTextBox::setRichDoc(const RichDoc& rich) {
     quebraLinhas(carga->words.maior);
     doc->setUndoRedoEnabled(undo);
     connect(doc, &QTextDocument::contentsChanged, this, [this] {
-        m_textValid = false;
-        m_foldedValid = false;
+        textValid_ = false;
+        foldedValid_ = false;
     });
     connect(doc, &QTextDocument::undoCommandAdded, this, &RichTextBox::passoDeEdicao);
-    m_textValid = false;
-    m_foldedValid = false;
-    if (m_coresDoPainel) m_coresDoPainel->setDocument(doc);
+    textValid_ = false;
+    foldedValid_ = false;
+    if (coresDoPainel_) coresDoPainel_->setDocument(doc);
     setTextCursor(QTextCursor(document()));
     if (!carga->terminada()) {
-        m_carga = std::move(carga);
+        carga_ = std::move(carga);
         QTimer::singleShot(0, this, &RichTextBox::continuaCarga);
     }
 }
 
 void RichTextBox::continuaCarga() {
-    if (!m_carga) return;
-    carregaAte(m_carga->proximo + kLote);
-    if (m_carga) QTimer::singleShot(0, this, &RichTextBox::continuaCarga);
+    if (!carga_) return;
+    carregaAte(carga_->proximo + kLote);
+    if (carga_) QTimer::singleShot(0, this, &RichTextBox::continuaCarga);
 }
 
 void RichTextBox::carregaAte(qsizetype ate) const {
-    if (!m_carga) return;
+    if (!carga_) return;
     // Filling in is not an edit of the user's: no undo step, no signal of one.
     QTextDocument* doc = document();
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
     QTextCursor cursor(doc);
     cursor.movePosition(QTextCursor::End);
-    m_carga->enche(cursor, ate);
+    carga_->enche(cursor, ate);
     doc->setUndoRedoEnabled(undo);
-    const qsizetype maior = m_carga->words.maior;
-    if (m_carga->terminada()) m_carga.reset();
+    const qsizetype maior = carga_->words.maior;
+    if (carga_->terminada()) carga_.reset();
     if (maior > kPalavraLonga && wordWrapMode() != QTextOption::WrapAnywhere)
         const_cast<RichTextBox*>(this)->quebraLinhas(maior);
 }
 
 void RichTextBox::terminaCarga() const {
-    if (m_carga) carregaAte(m_carga->rich.paragraphs.size());
+    if (carga_) carregaAte(carga_->rich.paragraphs.size());
 }
 
 bool RichTextBox::carregando() const {
-    return m_carga != nullptr;
+    return carga_ != nullptr;
 }
 
 int RichTextBox::textPosition(int documentPosition) const {
@@ -496,7 +496,7 @@ QColor RichTextBox::SelColor() const {
     const QTextCharFormat f = firstSelectedFormat();
     if (hasColor(f)) return f.foreground().color();
     // A skin's light text colour is only how the default shows on a dark pane.
-    return m_cores[Texto].isValid() ? QColor(Qt::black) : palette().color(QPalette::Text);
+    return cores_[Texto].isValid() ? QColor(Qt::black) : palette().color(QPalette::Text);
 }
 
 void RichTextBox::setSelColor(const QColor& color) {
@@ -575,57 +575,57 @@ void RichTextBox::setLocked(bool locked) {
 }
 
 int RichTextBox::MousePointer() const {
-    return m_mousePointer;
+    return mousePointer_;
 }
 
 void RichTextBox::setMousePointer(int pointer) {
-    m_mousePointer = pointer;
+    mousePointer_ = pointer;
     applyMousePointer();
 }
 
 QCursor RichTextBox::MouseIcon() const {
-    return m_mouseIcon;
+    return mouseIcon_;
 }
 
 void RichTextBox::setMouseIcon(const QCursor& icon) {
-    m_mouseIcon = icon;
+    mouseIcon_ = icon;
     applyMousePointer();
 }
 
 QColor RichTextBox::cor(CorPapel papel) const {
-    return m_cores[papel];
+    return cores_[papel];
 }
 
 void RichTextBox::setCor(CorPapel papel, const QColor& color) {
-    if (m_cores[papel] == color) return;
-    m_cores[papel] = color;
+    if (cores_[papel] == color) return;
+    cores_[papel] = color;
     // Recolouring is no edit: nobody listening for textChanged should hear of it.
     const QSignalBlocker quieto(this);
     const bool algum =
-        std::any_of(m_cores.begin(), m_cores.end(), [](const QColor& c) { return c.isValid(); });
+        std::any_of(cores_.begin(), cores_.end(), [](const QColor& c) { return c.isValid(); });
     if (!algum) {
         limpaCores();
         return;
     }
-    if (!m_coresDoPainel)
-        m_coresDoPainel = new CoresDoPainel(this, m_cores);
-    else if (m_coresDoPainel->document() != document())
-        m_coresDoPainel->setDocument(document());
-    m_coresDoPainel->rehighlight();
+    if (!coresDoPainel_)
+        coresDoPainel_ = new CoresDoPainel(this, cores_);
+    else if (coresDoPainel_->document() != document())
+        coresDoPainel_->setDocument(document());
+    coresDoPainel_->rehighlight();
 }
 
 void RichTextBox::limpaCores() {
-    m_cores.fill(QColor());
+    cores_.fill(QColor());
     const QSignalBlocker quieto(this);
     // Leaving the document clears the formats it drew.
-    if (m_coresDoPainel) m_coresDoPainel->setDocument(nullptr);
+    if (coresDoPainel_) coresDoPainel_->setDocument(nullptr);
 }
 
 void RichTextBox::applyMousePointer() {
     Qt::CursorShape shape = Qt::IBeamCursor;
-    switch (m_mousePointer) {
+    switch (mousePointer_) {
     case CustomPointer:
-        viewport()->setCursor(m_mouseIcon);
+        viewport()->setCursor(mouseIcon_);
         return;
     case 1:
         shape = Qt::ArrowCursor;
@@ -673,12 +673,12 @@ void RichTextBox::applyMousePointer() {
 int RichTextBox::Find(const QString& text, int start, int end, int options) {
     const QString haystack = Text();
     const bool folds = !(options & FindMatchCase) || holdsApostrophe(text);
-    if (folds && !m_foldedValid) {
-        m_foldedText = foldCase(haystack);
-        m_foldedValid = true;
+    if (folds && !foldedValid_) {
+        foldedText_ = foldCase(haystack);
+        foldedValid_ = true;
     }
     const qsizetype pos = findText(haystack, text, start, end, options,
-                                   folds ? QStringView(m_foldedText) : QStringView());
+                                   folds ? QStringView(foldedText_) : QStringView());
     if (pos < 0) return -1;
     selectText(int(pos), int(pos + text.size()));
     return int(pos);

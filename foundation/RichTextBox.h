@@ -138,15 +138,15 @@ private:
     // Paragraphs shown at once, and put in per idle step after them.
     static constexpr qsizetype kLoteInicial = 400;
     static constexpr qsizetype kLote = 1500;
-    mutable std::unique_ptr<Carga> m_carga;
+    mutable std::unique_ptr<Carga> carga_;
 
-    mutable QString m_text;
-    mutable QString m_foldedText;
-    mutable bool m_textValid = false;
-    mutable bool m_foldedValid = false;
-    int m_mousePointer = DefaultPointer;
-    QCursor m_mouseIcon;
-    std::array<QColor, 4> m_cores;
+    mutable QString text_;
+    mutable QString foldedText_;
+    mutable bool textValid_ = false;
+    mutable bool foldedValid_ = false;
+    int mousePointer_ = DefaultPointer;
+    QCursor mouseIcon_;
+    std::array<QColor, 4> cores_;
     // Draws the role colours over the document's own; absent while no role is set.
-    CoresDoPainel* m_coresDoPainel = nullptr;
+    CoresDoPainel* coresDoPainel_ = nullptr;
 };

@@ -91,21 +91,21 @@ static void usaIcones(const QString& folha) {
 }
 
 bool ActiveSkin::LoadSkin(const QString& path) {
-    m_folha.clear();
-    m_numero = 0;
+    folha_.clear();
+    numero_ = 0;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        usaIcones(m_folha);
+        usaIcones(folha_);
         return false;
     }
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) return false;
-    m_folha = QString::fromUtf8(data);
-    usaIcones(m_folha);
+    folha_ = QString::fromUtf8(data);
+    usaIcones(folha_);
     static const QRegularExpression nome(QStringLiteral("^skin(\\d+)\\.skn$"),
                                          QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = nome.match(QFileInfo(path).fileName());
-    if (m.hasMatch()) m_numero = m.captured(1).toInt();
+    if (m.hasMatch()) numero_ = m.captured(1).toInt();
     return true;
 }
 
@@ -117,7 +117,7 @@ bool ActiveSkin::LoadSkin(const QString& path) {
 // up its copy at the next call.
 bool ActiveSkin::herdaSkin(const QWidget* window) const {
     for (const QWidget* p = window->parentWidget(); p; p = p->parentWidget()) {
-        for (const QPointer<QWidget>& w : m_janelas)
+        for (const QPointer<QWidget>& w : janelas_)
             if (w == p) return true;
     }
     return false;
@@ -126,10 +126,10 @@ bool ActiveSkin::herdaSkin(const QWidget* window) const {
 void ActiveSkin::ApplySkin(QWidget* window) {
     if (!window) return;
     usaFusion();
-    m_janelas.removeAll(QPointer<QWidget>());
-    if (!m_janelas.contains(window)) m_janelas.append(window);
-    for (const QPointer<QWidget>& w : std::as_const(m_janelas)) {
-        const QString folha = herdaSkin(w) ? QString() : m_folha;
+    janelas_.removeAll(QPointer<QWidget>());
+    if (!janelas_.contains(window)) janelas_.append(window);
+    for (const QPointer<QWidget>& w : std::as_const(janelas_)) {
+        const QString folha = herdaSkin(w) ? QString() : folha_;
         if (w->styleSheet() == folha) continue;
         esqueceCores(w);
         w->setStyleSheet(folha);
@@ -150,7 +150,7 @@ QString ArquivoSkin(int n) {
 }
 
 MenuSkins::MenuSkins(QMenu* menu, QWidget* mainWindow)
-    : QObject(mainWindow), m_principal(mainWindow) {
+    : QObject(mainWindow), principal_(mainWindow) {
     for (int i = 0; i <= Aleatorio; ++i) {
         const QString texto = i == 0           ? QStringLiteral("Default of Windows")
                               : i == Aleatorio ? QStringLiteral("Randomize")
@@ -159,21 +159,21 @@ MenuSkins::MenuSkins(QMenu* menu, QWidget* mainWindow)
         action->setObjectName(QStringLiteral("skn%1").arg(i));
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, i] { skn_Click(i); });
-        m_skn.append(action);
+        skn_.append(action);
     }
 }
 
 QAction* MenuSkins::skn(int index) const {
-    return index >= 0 && index < m_skn.size() ? m_skn[index] : nullptr;
+    return index >= 0 && index < skn_.size() ? skn_[index] : nullptr;
 }
 
 void MenuSkins::skn_Click(int index) {
     const int n =
         index == Aleatorio ? int(QRandomGenerator::global()->generateDouble() * 10) + 1 : index;
     Skin1().LoadSkin(ArquivoSkin(n));
-    Skin1().ApplySkin(m_principal);
+    Skin1().ApplySkin(principal_);
     GravaSkin(index);
     // An index outside the menu (a damaged config.da) leaves no item checked.
-    for (int i = 0; i < m_skn.size(); ++i)
-        m_skn[i]->setChecked(i == index);
+    for (int i = 0; i < skn_.size(); ++i)
+        skn_[i]->setChecked(i == index);
 }

@@ -27,14 +27,14 @@ public:
     void ApplySkin(QWidget* window);
 
     // The n of the loaded skinN.skn; 0 for the plain look.
-    int numero() const { return m_numero; }
+    int numero() const { return numero_; }
 
 private:
     bool herdaSkin(const QWidget* window) const;
 
-    QString m_folha;
-    int m_numero = 0;
-    QList<QPointer<QWidget>> m_janelas;
+    QString folha_;
+    int numero_ = 0;
+    QList<QPointer<QWidget>> janelas_;
 };
 
 // The program's one skin component.
@@ -63,6 +63,6 @@ public:
     QAction* skn(int index) const;
 
 private:
-    QWidget* m_principal;
-    QList<QAction*> m_skn;
+    QWidget* principal_;
+    QList<QAction*> skn_;
 };

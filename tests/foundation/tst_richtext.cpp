@@ -114,7 +114,7 @@ static char* toString(const RichDoc& doc) {
 class TestRichText final : public QObject {
     Q_OBJECT
 
-    QString m_unrtf;
+    QString unrtf_;
 
     QByteArray unrtf(const QStringList& mode, const QByteArray& rtf) {
         QTemporaryDir dir;
@@ -128,16 +128,16 @@ class TestRichText final : public QObject {
         QProcess process;
         // unrtf writes the pictures it meets into the working directory.
         process.setWorkingDirectory(dir.path());
-        process.start(m_unrtf, mode + QStringList{file.fileName()});
+        process.start(unrtf_, mode + QStringList{file.fileName()});
         if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
         return process.readAllStandardOutput();
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf")); }
+    void initTestCase() { unrtf_ = QStandardPaths::findExecutable(QStringLiteral("unrtf")); }
 
     void unrtfReadsTheWrittenText() {
-        if (m_unrtf.isEmpty()) QSKIP("unrtf is not installed");
+        if (unrtf_.isEmpty()) QSKIP("unrtf is not installed");
         RichDoc doc;
         doc.paragraphs = {
             paragraph({run(QStringLiteral("Jo\u00e3o, cora\u00e7\u00e3o, "), bold()),
@@ -159,7 +159,7 @@ private Q_SLOTS:
     }
 
     void unrtfSeesTheFormatting() {
-        if (m_unrtf.isEmpty()) QSKIP("unrtf is not installed");
+        if (unrtf_.isEmpty()) QSKIP("unrtf is not installed");
         RichDoc doc;
         doc.paragraphs = {
             paragraph({run(QStringLiteral("plain ")), run(QStringLiteral("strong"), bold()),

@@ -225,17 +225,17 @@ double tinta(const QImage& imagem, const QRect& regiao) {
 class TestSkins final : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> dir_;
 
 private Q_SLOTS:
     void init() {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
         for (int n = 1; n <= kSkins; ++n) {
-            const QString alvo = m_dir->filePath(QStringLiteral("skin%1.skn").arg(n));
+            const QString alvo = dir_->filePath(QStringLiteral("skin%1.skn").arg(n));
             QVERIFY2(QFile::copy(skinFonte(n), alvo), qPrintable(skinFonte(n)));
         }
-        DefinePastas({m_dir->path(), m_dir->path()});
+        DefinePastas({dir_->path(), dir_->path()});
     }
 
     void menuHoldsTwelveCheckableItems() {
@@ -326,7 +326,7 @@ private Q_SLOTS:
 
     void unwritableConfigStillMovesTheMark() {
         // A folder where config.da should be: every write fails.
-        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("config.da")));
+        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("config.da")));
         Janela j;
         j.menu->skn_Click(2);
         j.menu->skn_Click(8);
@@ -542,7 +542,7 @@ private Q_SLOTS:
         QVERIFY(rtf.contains("\\red0\\green128\\blue128;"));
         QCOMPARE(LeRtf(rtf), pagina());
         QCOMPARE(box.toRichDoc(), pagina());
-        const QString salvo = QDir(m_dir->path()).filePath(QStringLiteral("nota.rtf"));
+        const QString salvo = QDir(dir_->path()).filePath(QStringLiteral("nota.rtf"));
         QVERIFY(box.SaveFile(salvo));
         QCOMPARE(conteudo(salvo).toUtf8(), rtf);
         box.selectAll();
