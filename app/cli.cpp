@@ -25,6 +25,7 @@ const char* const usage =
     "  verse REF     text of one verse named in full (\"Psalms 1:1\")\n"
     "  book ABBR     canonical number of a book abbreviation (0 when unknown)\n"
     "  hints         the search-start table of every book (init.txt)\n"
+    "  folders       the program folder and the user folder this run would use\n"
     "  count TEXT    occurrences in each testament (--no-word-only, --match-case)\n"
     "  find TEXT     verses holding TEXT, or any of TEXT/TEXT (--scope BI|VT|NT, --match-case, "
     "--no-whole-word, --all: all of them)\n"
@@ -184,7 +185,7 @@ int comandoTexto(const Linha& l) {
     if (!l.opcoes.isEmpty()) return usageError(QStringLiteral("unknown option ") + l.opcoes[0]);
     const QString& command = l.comando;
     const QStringList& rest = l.argumentos;
-    const bool takesArgument = command != u"hints";
+    const bool takesArgument = command != u"hints" && command != u"folders";
     if (takesArgument && rest.size() != 1)
         return usageError(command + QStringLiteral(" takes one argument"));
     if (!takesArgument && !rest.isEmpty())
@@ -194,6 +195,9 @@ int comandoTexto(const Linha& l) {
         const QString title = TituloTrecho(rest[0]);
         return result(title, !title.isEmpty());
     }
+    if (command == u"folders")
+        return result(QStringLiteral("program: %1\nuser: %2").arg(PastaPrograma(), PastaUsuario()),
+                      true);
     if (command == u"book") {
         const int n = NumeroLivro(rest[0]);
         return result(QString::number(n), n != 0);
@@ -231,9 +235,9 @@ int executa(const QStringList& args) {
 
     using Comando = int (*)(const Linha&);
     const std::pair<const char*, Comando> comandos[] = {
-        {"passage", comandoTexto}, {"title", comandoTexto}, {"verse", comandoTexto},
-        {"book", comandoTexto},    {"hints", comandoTexto}, {"count", comandoCount},
-        {"find", comandoFind}};
+        {"passage", comandoTexto}, {"title", comandoTexto},  {"verse", comandoTexto},
+        {"book", comandoTexto},    {"hints", comandoTexto},  {"count", comandoCount},
+        {"find", comandoFind},     {"folders", comandoTexto}};
     for (const auto& [nome, comando] : comandos) {
         if (linha.comando != QLatin1String(nome)) continue;
         DefinePastas(ResolvePastas(linha.home, QCoreApplication::applicationDirPath()));

@@ -38,9 +38,12 @@ Pastas ResolvePastas(const QString& homeOption, const QString& exeDir) {
         p.programa = exeDir;
     else
         p.programa = QDir(exeDir).filePath(QStringLiteral("../share/lumora"));
+    const bool instalado = p.programa.endsWith(QStringLiteral("../share/lumora"));
     p.programa = semBarraFinal(p.programa);
+    // An installed program keeps user files in the user's own folder, even
+    // when whoever runs it (root) could write into the shared data.
     p.usuario =
-        gravavel(p.programa)
+        !instalado && gravavel(p.programa)
             ? p.programa
             : semBarraFinal(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     return p;

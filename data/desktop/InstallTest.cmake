@@ -29,4 +29,15 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LUMORA_HOME
 if(NOT rc EQUAL 0 OR NOT out MATCHES "Blessed are the poor in spirit")
   message(FATAL_ERROR "installed lumora-cli: status ${rc}\n${out}\n${err}")
 endif()
+
+# Its user folder is the user's own data folder, never the shared one, even
+# when the one who runs it could write there.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LUMORA_HOME XDG_DATA_HOME=${DEST}/xdg
+                        ${DEST}/usr/bin/lumora-cli folders
+                WORKING_DIRECTORY ${DEST}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "program: ${DEST}/usr/share/lumora\n"
+   OR NOT out MATCHES "user: ${DEST}/xdg/Kestrin/Lumora")
+  message(FATAL_ERROR "installed lumora-cli folders: status ${rc}\n${out}\n${err}")
+endif()
 file(REMOVE_RECURSE ${DEST})

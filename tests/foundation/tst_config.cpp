@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -319,6 +320,12 @@ void TestConfig::pastas() {
     QCOMPARE(p.programa, QDir::cleanPath(dir.filePath(QStringLiteral("share/lumora"))));
     // A program folder that cannot take files sends user files elsewhere.
     QVERIFY(p.usuario != p.programa);
+    // So does an installed one, even when it could take them (run as root).
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("share/lumora")));
+    p = ResolvePastas({}, dir.filePath(QStringLiteral("bin")));
+    QCOMPARE(p.programa, QDir::cleanPath(dir.filePath(QStringLiteral("share/lumora"))));
+    QCOMPARE(p.usuario,
+             QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
 
     qputenv("LUMORA_HOME", dir.filePath(QStringLiteral("env")).toUtf8());
     p = ResolvePastas({}, dir.path());
