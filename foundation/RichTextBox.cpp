@@ -304,7 +304,13 @@ void RichTextBox::setRichDoc(const RichDoc& rich) {
     // The pane's own first document goes with the swap; later ones are ours.
     const QPointer<QTextDocument> anterior(old);
     setDocument(doc);
-    if (anterior && anterior->parent() == this) anterior->deleteLater();
+    if (anterior && anterior->parent() == this) {
+        // Deleted when the window is idle, and at the latest by the next
+        // load, so loads without an event loop in between keep one at most.
+        delete aposentado_;
+        aposentado_ = anterior;
+        anterior->deleteLater();
+    }
     // A font set now would lay the whole document out at once.
     if (doc->defaultFont() != font) doc->setDefaultFont(font);
     quebraLinhas(carga->words.maior);

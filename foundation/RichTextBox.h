@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QCursor>
+#include <QPointer>
 #include <QTextEdit>
 
 #include <array>
@@ -149,4 +150,6 @@ private:
     std::array<QColor, 4> cores_;
     // Draws the role colours over the document's own; absent while no role is set.
     CoresDoPainel* coresDoPainel_ = nullptr;
+    // The document the last load put aside, until it is deleted.
+    QPointer<QTextDocument> aposentado_;
 };

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 namespace {
@@ -524,6 +525,17 @@ private Q_SLOTS:
         QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(&box, QStringLiteral("!"));
         QVERIFY(box.Text().endsWith(QStringLiteral("verse 2999 the!")));
+    }
+
+    // Loads in a row with no event loop between them (a fuzzer, a batch)
+    // must not pile up the documents they replace.
+    void loadsKeepFewDocuments() {
+        RichTextBox box;
+        const RichDoc doc = LeRtf(QByteArrayLiteral("{\\rtf1 a\\par b}"));
+        for (int i = 0; i < 20; ++i)
+            box.setRichDoc(doc);
+        QVERIFY(box.findChildren<QTextDocument*>().size() <= 3);
+        QCOMPARE(box.Text(), QStringLiteral("a\r\nb"));
     }
 
     void mousePointer_data() {
