@@ -35,7 +35,7 @@ QString le(const QString& path) {
 bool pesquisa(FrmSelecionar& w, const QString& texto) {
     w.Text1->setText(texto);
     QSignalSpy fim(&w, &FrmSelecionar::pesquisaTerminada);
-    w.Image4_Click();
+    QTest::mouseClick(w.Image4, Qt::LeftButton);
     return !w.pesquisando() || fim.wait(20000);
 }
 

@@ -448,7 +448,7 @@ private Q_SLOTS:
     void disabledToolbarButtonsLookDisabled() {
         QFETCH(int, n);
         Principal p;
-        p.Skins->skn_Click(n);
+        p.Skins->skn(n)->trigger();
         p.resize(1920, 700);
         p.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p));
@@ -489,7 +489,7 @@ private Q_SLOTS:
     void themesListPanelFollowsTheSkin() {
         QFETCH(int, n);
         Principal p;
-        p.Skins->skn_Click(n);
+        p.Skins->skn(n)->trigger();
         p.resize(1600, 900);
         p.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p));
