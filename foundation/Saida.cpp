@@ -108,7 +108,7 @@ QString nomePdf(QWidget* window) {
 // Without a printer the page can still go to a PDF file the user names.
 bool salvaPdf(QWidget* window, RichTextBox* pane) {
     QString arquivo = PedeArquivoSalvar(window, QStringLiteral("Save as PDF"), nomePdf(window),
-                                            QStringLiteral("PDF files (*.pdf)"));
+                                        QStringLiteral("PDF files (*.pdf)"));
     if (arquivo.isEmpty()) return false;
     if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QStringLiteral(".pdf");
     QPrinter printer(QPrinter::HighResolution);
@@ -123,7 +123,56 @@ bool salvaPdf(QWidget* window, RichTextBox* pane) {
     return false;
 }
 
+// The picture at its own size from the top-left corner of the printable area.
+bool imprimeFigura(QPrinter& printer, const QSize& tamanho,
+                   const std::function<void(QPainter&)>& desenha) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const double escala = printer.resolution() / 96.0;
+    painter.scale(escala, escala);
+    painter.setClipRect(QRect(QPoint(0, 0), tamanho));
+    desenha(painter);
+    return painter.end();
+}
+
+// The error numbers and texts the printer reports are the platform's own.
+QString erroImpressora(int numero, const QString& descricao) {
+    return QStringLiteral("Error %1\n\n%2").arg(numero).arg(descricao);
+}
+
 } // namespace
+
+bool ImprimeFigura(QWidget* window, const QSize& tamanho,
+                   const std::function<void(QPainter&)>& desenha) {
+    std::unique_ptr<QPrinter> printer = abreImpressora();
+    if (printer && printer->isValid()) {
+        if (window) printer->setDocName(window->windowTitle());
+        if (imprimeFigura(*printer, tamanho, desenha)) return true;
+    }
+    const QString erro =
+        printer ? erroImpressora(482, QStringLiteral("Printer error"))
+                : erroImpressora(484, QStringLiteral("Problem getting printer information from "
+                                                     "the system. Make sure the printer is set "
+                                                     "up correctly."));
+    if (MsgBox(window, erro, Botoes::Ok, Icone::Critico, QString(),
+               QStringLiteral("Save as PDF…")) != RespAlternativa)
+        return false;
+    QString arquivo = PedeArquivoSalvar(window, QStringLiteral("Save as PDF"), nomePdf(window),
+                                        QStringLiteral("PDF files (*.pdf)"));
+    if (arquivo.isEmpty()) return false;
+    if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QStringLiteral(".pdf");
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(arquivo);
+    if (window) pdf.setDocName(window->windowTitle());
+    if (imprimeFigura(pdf, tamanho, desenha)) return true;
+    MsgBox(window,
+           QStringLiteral("The PDF file %1 could not be written. Check that its folder exists "
+                          "and can be written to.")
+               .arg(QDir::toNativeSeparators(arquivo)),
+           Botoes::Ok, Icone::Exclamacao, QStringLiteral("imprimir"));
+    return false;
+}
 
 bool ImprimeJanela(QWidget* window, RichTextBox* pane) {
     std::unique_ptr<QPrinter> printer = pane ? abreImpressora() : nullptr;

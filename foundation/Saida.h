@@ -3,8 +3,12 @@
 // default printer, and export it to the user's word processor as a temporary
 // RTF file.
 
+#include <QSize>
 #include <QString>
 
+#include <functional>
+
+class QPainter;
 class QWidget;
 class RichTextBox;
 
@@ -22,6 +26,13 @@ bool ImprimeJanela(QWidget* window, RichTextBox* pane);
 // it. False, after telling the user, when the file cannot be written or the
 // desktop cannot open it (the file is then kept, and its path shown).
 bool ExportaEditor(RichTextBox* pane);
+
+// Prints a picture at its own size (tamanho in pixels at 96 to the inch) at
+// the top-left corner of the page; desenha paints it. A failure is reported as
+// "Error " with its number and description, and the user may save the page
+// as a PDF file instead. True when the page was printed or saved.
+bool ImprimeFigura(QWidget* window, const QSize& tamanho,
+                   const std::function<void(QPainter&)>& desenha);
 
 // The settings file that holds the choice to hide the export notice.
 QString ArquivoAviso();

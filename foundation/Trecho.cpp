@@ -1,6 +1,7 @@
 #include "Trecho.h"
 
 #include "FrmBib.h"
+#include "Livros.h"
 
 #include <QStringList>
 
@@ -98,9 +99,15 @@ QString ExtraiTrecho(QString& ref, const FrmBib& bib) {
 }
 
 bool ValidaTrecho(const QString& word) {
-    if (!word.contains(u'.')) return false;
-    const QStringView abbr = Referencia::abreviaturaInicial(word);
-    return !abbr.isEmpty() && NumeroLivro(abbr) != 0;
+    // Any abbreviation of the table, however long: "Isa.53:5" and "Eccl.3:1"
+    // are references as much as "Mt.5:14" is.
+    return Referencia::livroDe(word) != 0;
+}
+
+QPair<int, int> CapituloDoTrecho(const QString& ref) {
+    const Referencia r = Referencia::le(ref);
+    if (r.livro == 0 || r.capitulo < 1 || r.capitulo > Capitulos(r.livro)) return {0, 0};
+    return {r.livro, r.capitulo};
 }
 
 QString SeparaReferencia(QString& text) {

@@ -4,6 +4,7 @@
 
 #include "Referencia.h"
 
+#include <QPair>
 #include <QString>
 
 class FrmBib;
@@ -18,8 +19,13 @@ QString ExtraiTrecho(QString& ref, const FrmBib& bib);
 // abbreviation or a text without a point.
 QString TituloTrecho(const QString& ref);
 
-// True when word starts a reference the dictionary can open.
+// True when word starts a reference the dictionary can open: an abbreviation
+// of the book table followed by a point.
 bool ValidaTrecho(const QString& word);
+
+// Book and chapter the reader opens for a reference, as {livro, capitulo};
+// {0, 0} when it names no book of the table or a chapter its book lacks.
+QPair<int, int> CapituloDoTrecho(const QString& ref);
 
 // "Psalms 1:1" -> "Psalms,1,1,O"; "" when the book is in neither name table.
 // text comes back trimmed.

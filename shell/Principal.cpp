@@ -11,7 +11,10 @@
 #include "foundation/Inicio.h"
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
+#include "foundation/Trecho.h"
 #include "reader/Biblia.h"
+#include "reference/FrmExibe.h"
+#include "reference/FrmMedidas.h"
 #include "search/Busca.h"
 #include "search/Conta.h"
 #include "search/FrmSelecionar.h"
@@ -113,6 +116,42 @@ void Principal::abrePromessas() {
     FrmPromessas::mostra(this);
 }
 
+void Principal::abreTrecho(const QString& referencia) {
+    QString ref = referencia;
+    const QString texto = ExtraiTrecho(ref);
+    if (texto.isEmpty()) return;
+    // The pop-up stands over the window that asked, the dictionary, or over
+    // the first dictionary window when the pop-up itself is in front.
+    QMdiSubWindow* sobre = mdiArea_->activeSubWindow();
+    if (!sobre || sobre == exibe_) {
+        sobre = nullptr;
+        for (QMdiSubWindow* w : mdiArea_->subWindowList())
+            if (w != exibe_ && w->windowTitle().startsWith(QLatin1String("Dic - "))) {
+                sobre = w;
+                break;
+            }
+    }
+    auto* exibe = exibe_ ? qobject_cast<FrmExibe*>(exibe_->widget()) : nullptr;
+    if (!exibe) {
+        exibe = new FrmExibe;
+        exibe_ = abreJanela(exibe);
+        // A small tool window: no minimise or maximise, no resizing.
+        exibe_->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowCloseButtonHint);
+        exibe_->setFixedSize(exibe_->size());
+    }
+    exibe->mostra(ref, texto);
+    const QRect area = mdiArea_->viewport()->rect();
+    const QRect alvo = sobre ? sobre->geometry() : area;
+    QRect lugar(QPoint(0, 0), exibe_->size());
+    lugar.moveCenter(alvo.center());
+    exibe_->move(qBound(0, lugar.x(), qMax(0, area.width() - lugar.width())),
+                 qBound(0, lugar.y(), qMax(0, area.height() - lugar.height())));
+    exibe_->show();
+    exibe_->raise();
+    mdiArea_->setActiveSubWindow(exibe_);
+}
+
 // One row per toolbar command: its button, its Home menu item, and what it
 // opens. A command whose window is still to come opens nothing, which leaves
 // its button and menu item disabled.
@@ -173,7 +212,8 @@ const Principal::LinhaComando& Principal::linha(Comando comando) {
          }},
         // Also in the Home menu, as "Weights and measures".
         {Comando::Pesos, "measure", QStyle::SP_ToolBarHorizontalExtensionButton, "Measures",
-         "Biblical Weights and Measures", "MnPesos", "Weights and &measures", 0, nullptr, nullptr},
+         "Biblical Weights and Measures", "MnPesos", "Weights and &measures", 0,
+         [](P& p) { return p.abreJanela(new FrmMedidas); }, nullptr},
         {Comando::Promessas, "favorite", QStyle::SP_DialogYesButton, "Promises", "Promises",
          "MnPromessas", "Promises", Qt::Key_F9,
          [](P& p) -> QMdiSubWindow* {

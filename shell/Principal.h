@@ -52,6 +52,7 @@ public:
     // What the feature windows ask for.
     RichTextBox* abreCapitulo(int livro, int capitulo) override;
     void abrePromessas() override;
+    void abreTrecho(const QString& referencia) override;
 
     QMdiArea* mdiArea() const { return mdiArea_; }
     // The skin chosen at load: the saved one, or the one drawn for a first run.
@@ -115,4 +116,6 @@ private:
     int larguraComRotulos_ = 0; // the toolbar's width with labels; 0 until measured
     // The start-up windows, held with their width factors.
     QList<QPair<QPointer<QMdiSubWindow>, double>> iniciais_;
+    // The passage pop-up, one for every reference while it stays open.
+    QPointer<QMdiSubWindow> exibe_;
 };

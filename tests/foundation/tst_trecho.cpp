@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "foundation/FrmBib.h"
+#include "foundation/Livros.h"
 #include "foundation/Trecho.h"
 
 #include <QTest>
@@ -29,6 +30,9 @@ private Q_SLOTS:
     void tituloTrecho();
     void validaTrecho_data();
     void validaTrecho();
+    void capituloDoTrecho_data();
+    void capituloDoTrecho();
+    void capituloDoTrechoEveryBook();
     void separaReferencia_data();
     void separaReferencia();
     void pegaVerso_data();
@@ -221,18 +225,74 @@ void TestTrecho::validaTrecho_data() {
     QTest::newRow("1Co.13") << "1Co.13" << true;
     QTest::newRow("Gn.1") << "Gn.1" << true;
     QTest::newRow("Mt.") << "Mt." << true;
-    QTest::newRow("Isa.53") << "Isa.53" << false;
-    QTest::newRow("Job.1") << "Job.1" << false;
-    QTest::newRow("Eccl.1") << "Eccl.1" << false;
+    // Every abbreviation of the table, whatever its length.
+    QTest::newRow("Isa.53") << "Isa.53" << true;
+    QTest::newRow("Job.1") << "Job.1" << true;
+    QTest::newRow("Eccl.1") << "Eccl.1" << true;
+    QTest::newRow("Isa.53:5") << "Isa.53:5" << true;
+    QTest::newRow("Rom.8:28") << "Rom.8:28" << true;
+    QTest::newRow("Eccl.3:1") << "Eccl.3:1" << true;
+    QTest::newRow("Jude.1:3") << "Jude.1:3" << true;
+    QTest::newRow("lower case") << "eze.45:11" << true;
     QTest::newRow("Mt") << "Mt" << false;
     QTest::newRow("0Co.1") << "0Co.1" << false;
     QTest::newRow("Xy.1") << "Xy.1" << false;
+    // Abbreviations the table does not use, and words that only end in one.
+    QTest::newRow("Ez.45") << "Ez.45" << false;
+    QTest::newRow("Matt.5:14") << "Matt.5:14" << false;
+    QTest::newRow("Isaiah.53") << "Isaiah.53" << false;
+    QTest::newRow("xIsa.53") << "xIsa.53" << false;
+    QTest::newRow("space first") << " Isa.53" << false;
 }
 
 void TestTrecho::validaTrecho() {
     QFETCH(QString, word);
     QFETCH(bool, valid);
     QCOMPARE(ValidaTrecho(word), valid);
+}
+
+void TestTrecho::capituloDoTrecho_data() {
+    QTest::addColumn<QString>("ref");
+    QTest::addColumn<int>("livro");
+    QTest::addColumn<int>("capitulo");
+    QTest::newRow("two letters") << "Mt.5:14-16" << 40 << 5;
+    QTest::newRow("number first") << "1Sa.6:19" << 9 << 6;
+    QTest::newRow("three letters") << "Isa.53:9" << 23 << 53;
+    QTest::newRow("four letters") << "Eccl.3:1" << 21 << 3;
+    QTest::newRow("Jude, one chapter") << "Jude.1:3" << 65 << 1;
+    QTest::newRow("Revelation") << "Rev.22:21" << 66 << 22;
+    QTest::newRow("whole chapter") << "Ps.150" << 19 << 150;
+    QTest::newRow("lower case") << "rom.8:28" << 45 << 8;
+    QTest::newRow("pair") << "Mt.5:3/10" << 40 << 5;
+    QTest::newRow("last chapter") << "Mal.4" << 39 << 4;
+    QTest::newRow("past the last chapter") << "Mal.5" << 0 << 0;
+    QTest::newRow("past Jude's only chapter") << "Jude.2:1" << 0 << 0;
+    QTest::newRow("Psalm 151") << "Ps.151:1" << 0 << 0;
+    QTest::newRow("chapter 0") << "Mt.0:1" << 0 << 0;
+    QTest::newRow("no chapter") << "Mt.:1" << 0 << 0;
+    QTest::newRow("unknown book") << "Ez.45:11" << 0 << 0;
+    QTest::newRow("no point") << "Mt 5:14" << 0 << 0;
+    QTest::newRow("empty") << "" << 0 << 0;
+}
+
+// The chapter the pop-up's "Open Chapter" opens, for every book of the table.
+void TestTrecho::capituloDoTrecho() {
+    QFETCH(QString, ref);
+    QFETCH(int, livro);
+    QFETCH(int, capitulo);
+    QCOMPARE(CapituloDoTrecho(ref), qMakePair(livro, capitulo));
+}
+
+void TestTrecho::capituloDoTrechoEveryBook() {
+    for (int n = 1; n <= TotalLivros; ++n) {
+        const QString abreviatura = Abreviaturas(n);
+        const QString last = abreviatura + u'.' + QString::number(Capitulos(n));
+        QCOMPARE(CapituloDoTrecho(last + QStringLiteral(":1")), qMakePair(n, Capitulos(n)));
+        QCOMPARE(CapituloDoTrecho(abreviatura.toUpper() + QStringLiteral(".1")), qMakePair(n, 1));
+        QCOMPARE(CapituloDoTrecho(abreviatura + u'.' + QString::number(Capitulos(n) + 1)),
+                 qMakePair(0, 0));
+        QVERIFY(ValidaTrecho(last));
+    }
 }
 
 void TestTrecho::separaReferencia_data() {

@@ -1,0 +1,121 @@
+#include "TestMain.h"
+
+#include "Fixture.h"
+#include "foundation/FrmBib.h"
+#include "foundation/RichTextBox.h"
+#include "reader/Biblia.h"
+#include "reference/FrmExibe.h"
+#include "shell/Principal.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QList<QMdiSubWindow*> janelasDe(const Principal& p, const char* classe) {
+    QList<QMdiSubWindow*> r;
+    for (QMdiSubWindow* w : p.mdiArea()->subWindowList())
+        if (qstrcmp(w->widget()->metaObject()->className(), classe) == 0) r << w;
+    return r;
+}
+
+} // namespace
+
+class TestExibeNoQuadro final : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { FrmBib::instance().carrega(programDir()); }
+    void onePopUpForEveryReference();
+    void openChapterOpensAReader();
+    void measuresFromTheToolbarAndTheMenu();
+};
+
+void TestExibeNoQuadro::onePopUpForEveryReference() {
+    Principal p;
+    // No start-up set: only the windows a test opens.
+    p.primeiraAtivacao(0);
+    p.resize(1280, 800);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    // Over the window that asked for it.
+    QMdiSubWindow* leitor = p.abreJanela(new Biblia);
+    leitor->setGeometry(40, 30, 600, 500);
+    p.mdiArea()->setActiveSubWindow(leitor);
+
+    p.abreTrecho(QStringLiteral(" Isa.53:5. "));
+    QList<QMdiSubWindow*> exibe = janelasDe(p, "FrmExibe");
+    QCOMPARE(exibe.size(), 1);
+    QPointer<QMdiSubWindow> primeira = exibe.first();
+    auto* popup = qobject_cast<FrmExibe*>(primeira->widget());
+    // The caption is the reference as read.
+    QCOMPARE(primeira->windowTitle(), QStringLiteral("Isa.53:5"));
+    QVERIFY(popup->RichTextBox1->Text().contains(QStringLiteral("with his stripes we are healed")));
+    QCOMPARE(p.mdiArea()->activeSubWindow(), primeira.data());
+    QVERIFY(qAbs(primeira->geometry().center().x() - leitor->geometry().center().x()) <= 1);
+    QVERIFY(qAbs(primeira->geometry().center().y() - leitor->geometry().center().y()) <= 1);
+    // A tool window: no minimise or maximise button.
+    QVERIFY(!(primeira->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(primeira->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    // The next reference reuses it; one that gives no text leaves it as it was.
+    p.mdiArea()->setActiveSubWindow(leitor);
+    p.abreTrecho(QStringLiteral("Jn.3:16"));
+    QCOMPARE(janelasDe(p, "FrmExibe"), QList<QMdiSubWindow*>{primeira.data()});
+    QCOMPARE(primeira->windowTitle(), QStringLiteral("Jn.3:16"));
+    QCOMPARE(p.mdiArea()->activeSubWindow(), primeira.data());
+    p.abreTrecho(QStringLiteral("Xy.1:1"));
+    QCOMPARE(primeira->windowTitle(), QStringLiteral("Jn.3:16"));
+
+    // Closed, the next reference makes a new one.
+    QTest::mouseClick(popup->Command1, Qt::LeftButton);
+    QTRY_VERIFY(!primeira);
+    p.abreTrecho(QStringLiteral("Ps.23:1"));
+    exibe = janelasDe(p, "FrmExibe");
+    QCOMPARE(exibe.size(), 1);
+    QCOMPARE(exibe.first()->windowTitle(), QStringLiteral("Ps.23:1"));
+}
+
+void TestExibeNoQuadro::openChapterOpensAReader() {
+    Principal p;
+    // No start-up set: only the windows a test opens.
+    p.primeiraAtivacao(0);
+    p.resize(1280, 800);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    p.abreTrecho(QStringLiteral("Eccl.3:1"));
+    auto* popup = qobject_cast<FrmExibe*>(janelasDe(p, "FrmExibe").first()->widget());
+    const int leitores = int(janelasDe(p, "Biblia").size());
+    QTest::mouseClick(popup->Label1, Qt::LeftButton, {}, popup->Label1->rect().center());
+    const QList<QMdiSubWindow*> depois = janelasDe(p, "Biblia");
+    QCOMPARE(depois.size(), leitores + 1);
+    auto* leitor = qobject_cast<Biblia*>(depois.last()->widget());
+    QCOMPARE(leitor->List1->currentItem()->text(), QStringLiteral("Ecclesiastes"));
+    QCOMPARE(leitor->Combo1->currentIndex(), 3);
+}
+
+void TestExibeNoQuadro::measuresFromTheToolbarAndTheMenu() {
+    Principal p;
+    // No start-up set: only the windows a test opens.
+    p.primeiraAtivacao(0);
+    p.resize(1280, 800);
+    p.show();
+    QVERIFY(p.Img[13]->isEnabled());
+    auto* menu = p.findChild<QAction*>(QStringLiteral("MnPesos"));
+    QVERIFY(menu->isEnabled());
+    const int antes = int(janelasDe(p, "FrmMedidas").size());
+    p.Img[13]->trigger();
+    menu->trigger();
+    const QList<QMdiSubWindow*> medidas = janelasDe(p, "FrmMedidas");
+    QCOMPARE(medidas.size(), antes + 2);
+    QCOMPARE(medidas.last()->windowTitle(), QStringLiteral("Weights and Measures"));
+}
+
+LUMORA_TEST(TestExibeNoQuadro);
+#include "tst_exibenoquadro.moc"
