@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <memory>
 
 int ContaExporta = 0;
@@ -123,12 +124,18 @@ bool salvaPdf(QWidget* window, RichTextBox* pane) {
     return false;
 }
 
-// The picture at its own size from the top-left corner of the printable area.
+// The picture at its own size from the top-left corner of the printable
+// area: on a page turned to its shape, and made smaller only when even then
+// it would not fit.
 bool imprimeFigura(QPrinter& printer, const QSize& tamanho,
                    const std::function<void(QPainter&)>& desenha) {
+    printer.setPageOrientation(tamanho.width() > tamanho.height() ? QPageLayout::Landscape
+                                                                  : QPageLayout::Portrait);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    const double escala = printer.resolution() / 96.0;
+    const QRectF pagina = printer.pageRect(QPrinter::DevicePixel);
+    const double escala = std::min({printer.resolution() / 96.0, pagina.width() / tamanho.width(),
+                                    pagina.height() / tamanho.height()});
     painter.scale(escala, escala);
     painter.setClipRect(QRect(QPoint(0, 0), tamanho));
     desenha(painter);

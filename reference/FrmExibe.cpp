@@ -50,11 +50,6 @@ void FrmExibe::criaControles() {
     ToolBar = new QWidget(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     ToolBar->setFixedHeight(px(360) + 2);
-    ToolBar->setAutoFillBackground(true);
-    QPalette cinza = ToolBar->palette();
-    cinza.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    cinza.setColor(QPalette::WindowText, Qt::black);
-    ToolBar->setPalette(cinza);
 
     struct Botao {
         const char* icon;

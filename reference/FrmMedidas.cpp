@@ -4,6 +4,7 @@
 #include "foundation/Janela.h"
 #include "foundation/Saida.h"
 
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -27,6 +28,36 @@ protected:
 private:
     const DesenhoMedidas& desenho_;
 };
+
+// A printer drawn in the table's dark blue, so it reads on the white picture
+// whatever icons the skin chose for dark windows.
+QIcon iconeImpressora() {
+    QIcon icone;
+    for (const int lado : {32, 64}) {
+        QPixmap pixmap(lado, lado);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(lado / 32.0, lado / 32.0);
+        const QColor azul(0x1B, 0x2F, 0x6B);
+        p.setPen(QPen(azul, 1.5));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(9, 3, 14, 9)); // paper going in
+        p.setBrush(azul);
+        p.drawRoundedRect(QRectF(3, 11, 26, 12), 2.5, 2.5);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(8, 18, 16, 11)); // the printed page
+        p.setPen(QPen(azul, 1.2));
+        for (const double y : {21.5, 24.0, 26.5})
+            p.drawLine(QLineF(11, y, 21, y));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x7F, 0xD1, 0x7F));
+        p.drawEllipse(QPointF(25.5, 14.5), 1.3, 1.3);
+        p.end();
+        icone.addPixmap(pixmap);
+    }
+    return icone;
+}
 
 } // namespace
 
@@ -75,8 +106,14 @@ FrmMedidas::FrmMedidas(QWidget* parent)
     Image1 = new QToolButton(Picture1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(desenho_->lugarImpressao());
-    Image1->setIcon(IconeTema("document-print", QStyle::SP_ComputerIcon, this));
+    Image1->setIcon(iconeImpressora());
     Image1->setIconSize(QSize(32, 32));
+    // It sits on the white picture in every skin.
+    Image1->setStyleSheet(QStringLiteral(
+        "QToolButton#Image1 { background: transparent; border: 1px solid transparent; }"
+        "QToolButton#Image1:hover { background: #EAF0FA; border: 1px solid #9DB3D8;"
+        " border-radius: 4px; }"
+        "QToolButton#Image1:pressed { background: #D5E0F3; }"));
     Image1->setAutoRaise(true);
     Image1->setToolTip(QStringLiteral("Print"));
     Image1->setCursor(Qt::PointingHandCursor);

@@ -306,6 +306,22 @@ void TestMedidas::prints() {
     const QRegularExpression fim(QStringLiteral("xMax=\"([0-9.]+)\"[^>]*>approximate.</word>"));
     const QRegularExpressionMatch f = fim.match(caixas);
     QVERIFY(f.hasMatch());
+    // Nothing runs off the page.
+    const QRegularExpression folha(
+        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+    const QRegularExpressionMatch pg = folha.match(caixas);
+    QVERIFY(pg.hasMatch());
+    const QRegularExpression palavra(
+        QStringLiteral("xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    int palavras = 0;
+    for (auto it = palavra.globalMatch(caixas); it.hasNext(); ++palavras) {
+        const QRegularExpressionMatch p = it.next();
+        QVERIFY2(p.captured(1).toDouble() < pg.captured(1).toDouble() - 18,
+                 qPrintable(p.captured(3)));
+        QVERIFY2(p.captured(2).toDouble() < pg.captured(2).toDouble() - 18,
+                 qPrintable(p.captured(3)));
+    }
+    QVERIFY(palavras > 100);
     const double margem = m.captured(1).toDouble() - 24 * 0.75;
     QVERIFY(f.captured(1).toDouble() - margem < w.desenho().tamanho().width() * 0.75);
     QVERIFY(f.captured(1).toDouble() - margem > w.desenho().tamanho().width() * 0.75 * 0.6);
