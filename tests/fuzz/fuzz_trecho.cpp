@@ -1,5 +1,6 @@
 // Passage references of every shape against a small text store.
 #include "foundation/FrmBib.h"
+#include "foundation/Livros.h"
 #include "foundation/Trecho.h"
 
 #include <QFile>
@@ -17,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ExtraiTrecho(ref, *bib);
     TituloTrecho(input);
     ValidaTrecho(input);
+    // A chapter handed to the reader always exists.
+    const auto [livro, capitulo] = CapituloDoTrecho(input);
+    if (livro != 0 && (capitulo < 1 || capitulo > Capitulos(livro))) __builtin_trap();
     QString full = input;
     PegaVerso(SeparaReferencia(full), *bib);
     PegaVerso(input, *bib);

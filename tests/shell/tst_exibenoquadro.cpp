@@ -4,14 +4,19 @@
 #include "foundation/FrmBib.h"
 #include "foundation/RichTextBox.h"
 #include "reader/Biblia.h"
+#include "reference/DesenhoMedidas.h"
 #include "reference/FrmExibe.h"
+#include "reference/FrmMedidas.h"
 #include "shell/Principal.h"
+#include "shell/Skins.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -35,6 +40,7 @@ private Q_SLOTS:
     void onePopUpForEveryReference();
     void openChapterOpensAReader();
     void measuresFromTheToolbarAndTheMenu();
+    void measuresTableLooksTheSameInEverySkin();
 };
 
 void TestExibeNoQuadro::onePopUpForEveryReference() {
@@ -115,6 +121,33 @@ void TestExibeNoQuadro::measuresFromTheToolbarAndTheMenu() {
     const QList<QMdiSubWindow*> medidas = janelasDe(p, "FrmMedidas");
     QCOMPARE(medidas.size(), antes + 2);
     QCOMPARE(medidas.last()->windowTitle(), QStringLiteral("Weights and Measures"));
+}
+
+// The table is a printed picture: no skin paints over it or its names.
+void TestExibeNoQuadro::measuresTableLooksTheSameInEverySkin() {
+    const DesenhoMedidas desenho;
+    QImage esperada(desenho.tamanho(), QImage::Format_ARGB32_Premultiplied);
+    esperada.fill(Qt::white);
+    {
+        QPainter painter(&esperada);
+        desenho.desenha(painter);
+    }
+    const int topo = desenho.lugarImpressao().bottom() + 1;
+    const QRect corpo(0, topo, desenho.tamanho().width(), desenho.tamanho().height() - topo);
+    const QImage corpoEsperado = esperada.convertToFormat(QImage::Format_RGB32).copy(corpo);
+    for (int n = 0; n <= 10; ++n) {
+        Principal p;
+        p.primeiraAtivacao(0);
+        p.Skins->skn(n)->trigger();
+        p.resize(1280, 900);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        p.Img[13]->trigger();
+        auto* medidas = qobject_cast<FrmMedidas*>(janelasDe(p, "FrmMedidas").first()->widget());
+        const QImage mostrada =
+            medidas->Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(mostrada.copy(corpo) == corpoEsperado, qPrintable(QString::number(n)));
+    }
 }
 
 LUMORA_TEST(TestExibeNoQuadro);
