@@ -102,17 +102,17 @@ int DL::transfere(const QString& endereco, const QString& destino, const QString
         else
             reply->abort();
     });
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+    // Progress is taken from the data as it arrives: the reply's own
+    // progress signal is held back to a few a second.
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, progresso] {
         if (abandonado_ || reply != reply_ || !arquivo_) return;
         const QByteArray parte = reply->readAll();
         recebidos_ += parte.size();
         if ((maximo_ > 0 && recebidos_ > maximo_) || arquivo_->write(parte) != parte.size())
-            encerra(Incompleto);
+            return encerra(Incompleto);
+        aoProgredir(recebidos_, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(),
+                    progresso);
     });
-    connect(reply, &QNetworkReply::downloadProgress, this,
-            [this, progresso](qint64 recebidos, qint64 total) {
-                aoProgredir(recebidos, total, progresso);
-            });
     connect(reply, &QNetworkReply::finished, this, &DL::aoTerminar);
 
     const qint64 limite = qint64(tempoLimite * 1000);

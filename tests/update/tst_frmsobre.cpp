@@ -57,6 +57,8 @@ private Q_SLOTS:
     void escCancelsTheDownload();
 
 private:
+    // Notes what the update window shows, when it is up.
+    void olhaUp();
     // Clicks "Update" in a shown About window; returns what exec() would.
     int clicaUpdate(FrmSobre& sobre);
 
@@ -83,6 +85,7 @@ void TestFrmSobre::init() {
     desktopAbre_ = true;
     visto_ = {};
     InterceptaMensagens([this](const Mensagem& m) {
+        olhaUp();
         mensagens_ << m;
         return m.botoes == Botoes::SimNao ? respostaPergunta_ : int(RespOk);
     });
@@ -108,19 +111,21 @@ int TestFrmSobre::clicaUpdate(FrmSobre& sobre) {
         connect(&sobre, &QDialog::finished, this, [&](int r) { resultado = r; });
     // Watches the update window, if one comes up, as the user would see it.
     QTimer olho;
-    connect(&olho, &QTimer::timeout, this, [this] {
-        if (auto* up = qobject_cast<FrmUp*>(QApplication::activeModalWidget())) {
-            visto_.titulo = up->windowTitle();
-            visto_.label1 = up->Label1->text();
-            visto_.label2 = up->Label2->text();
-            visto_.maiorProgresso = qMax(visto_.maiorProgresso, up->XP_ProgressBar1->value());
-            visto_.semFechar = !(up->windowFlags() & Qt::WindowCloseButtonHint);
-        }
-    });
+    connect(&olho, &QTimer::timeout, this, &TestFrmSobre::olhaUp);
     olho.start(5);
     QTest::mouseClick(sobre.Label10, Qt::LeftButton, {}, sobre.Label10->rect().center());
     disconnect(fim);
     return resultado;
+}
+
+void TestFrmSobre::olhaUp() {
+    if (auto* up = qobject_cast<FrmUp*>(QApplication::activeModalWidget())) {
+        visto_.titulo = up->windowTitle();
+        visto_.label1 = up->Label1->text();
+        visto_.label2 = up->Label2->text();
+        visto_.maiorProgresso = qMax(visto_.maiorProgresso, up->XP_ProgressBar1->value());
+        visto_.semFechar = !(up->windowFlags() & Qt::WindowCloseButtonHint);
+    }
 }
 
 void TestFrmSobre::captionLinesAndOk() {
