@@ -13,8 +13,9 @@
 
 namespace {
 
-// Dark blue of the standard palette.
+// Dark blue of the standard palette, and the blue the dark skins show it as.
 const QColor AzulEscuro(0, 0, 128);
+const QColor AzulNoEscuro(0x8a, 0xb4, 0xf8);
 
 } // namespace
 
@@ -22,11 +23,17 @@ Vinculo::Vinculo(const QString& text, QWidget* parent) : QLabel(text, parent) {
     QFont f = font();
     f.setUnderline(true);
     setFont(f);
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, AzulEscuro);
-    setPalette(p);
-    setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    defineFundoEscuro(false);
     setCursor(Qt::PointingHandCursor);
+}
+
+void Vinculo::defineFundoEscuro(bool escuro) {
+    const QColor cor = escuro ? AzulNoEscuro : AzulEscuro;
+    // A skin's rule for labels must not win over the link's colour.
+    setStyleSheet(QStringLiteral("color: %1;").arg(cor.name()));
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, cor);
+    setPalette(p);
 }
 
 void Vinculo::mouseReleaseEvent(QMouseEvent* event) {
@@ -85,6 +92,14 @@ FrmSobre::FrmSobre(QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Label7, &Vinculo::clicked, this, &FrmSobre::Label7_Click);
     connect(Label10, &Vinculo::clicked, this, &FrmSobre::Label10_Click);
+}
+
+void FrmSobre::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The title line carries the skin's text colour: light text, dark skin.
+    const bool escuro = Label1->palette().color(QPalette::WindowText).lightness() > 150;
+    Label7->defineFundoEscuro(escuro);
+    Label10->defineFundoEscuro(escuro);
 }
 
 void FrmSobre::reject() {

@@ -13,6 +13,8 @@ class Vinculo final : public QLabel {
     Q_OBJECT
 public:
     explicit Vinculo(const QString& text, QWidget* parent = nullptr);
+    // Dark blue, or a light blue that can be read on a dark skin.
+    void defineFundoEscuro(bool escuro);
 
 Q_SIGNALS:
     void clicked();
@@ -40,6 +42,9 @@ public:
 
 public Q_SLOTS:
     void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Label7_Click();

@@ -148,6 +148,15 @@ void TestFrmSobre::captionLinesAndOk() {
     QVERIFY(!sobre.isVisible());
     QCOMPARE(sobre.result(), int(QDialog::Accepted));
     QVERIFY(server_->pedidos.isEmpty());
+
+    // On a dark skin the links stay readable.
+    FrmSobre escuro;
+    escuro.setStyleSheet(
+        QStringLiteral("QDialog { background: #2b2d31; } QLabel { color: #e2e4e8; }"));
+    escuro.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&escuro));
+    QVERIFY(escuro.Label10->palette().color(QPalette::WindowText).lightness() > 150);
+    QVERIFY(escuro.Label10->font().underline());
 }
 
 void TestFrmSobre::contactUs() {
