@@ -7,6 +7,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +53,7 @@ private Q_SLOTS:
     void cancel();
     void refusedAddressesAreNotAsked_data();
     void refusedAddressesAreNotAsked();
+    void untrustedCertificateIsAnError();
 };
 
 void TestDL::contentIsTheLastLine_data() {
@@ -266,6 +273,61 @@ void TestDL::refusedAddressesAreNotAsked() {
     QCOMPARE(dl.estado(), int(DL::Incompleto));
     // Refused at once, not after a time-out.
     QVERIFY(relogio.elapsed() < 1000);
+}
+
+void TestDL::untrustedCertificateIsAnError() {
+    // A server on this machine with a certificate nobody vouches for.
+    QTemporaryDir dir;
+    const QString key = dir.filePath(QStringLiteral("key.pem"));
+    const QString cert = dir.filePath(QStringLiteral("cert.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                   key, QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("2"),
+                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    QVERIFY(openssl.waitForFinished(60000));
+    QCOMPARE(openssl.exitCode(), 0);
+    QFile keyFile(key);
+    QFile certFile(cert);
+    QVERIFY(keyFile.open(QIODevice::ReadOnly) && certFile.open(QIODevice::ReadOnly));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(certFile.readAll()));
+    tls.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+
+    QSslServer server;
+    server.setSslConfiguration(tls);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    int atendidos = 0;
+    connect(&server, &QTcpServer::pendingConnectionAvailable, this, [&] {
+        while (QTcpSocket* s = server.nextPendingConnection()) {
+            connect(s, &QTcpSocket::readyRead, s, [s, &atendidos] {
+                if (!s->readAll().contains("\r\n\r\n")) return;
+                ++atendidos;
+                s->write("HTTP/1.1 200 OK\r\nContent-Length: 15\r\nConnection: close\r\n\r\n"
+                         "x!*!9.0.0!*!u\r\n");
+                s->disconnectFromHost();
+            });
+        }
+    });
+    const QString endereco =
+        QStringLiteral("https://127.0.0.1:%1/update.php").arg(server.serverPort());
+
+    DL dl;
+    QCOMPARE(dl.GetConteudo(endereco, {}, 5), QString());
+    QCOMPARE(dl.estado(), int(DL::Incompleto));
+    QCOMPARE(atendidos, 0);
+
+    // The same server answers a client told to trust it: only the trust failed.
+    QNetworkAccessManager rede;
+    QNetworkReply* reply = rede.get(QNetworkRequest(QUrl(endereco)));
+    connect(reply, &QNetworkReply::sslErrors, reply,
+            [reply](const QList<QSslError>& erros) { reply->ignoreSslErrors(erros); });
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    QCOMPARE(reply->readAll(), QByteArray("x!*!9.0.0!*!u\r\n"));
+    delete reply;
 }
 
 LUMORA_TEST(TestDL);
