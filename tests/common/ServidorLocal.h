@@ -27,6 +27,7 @@ struct RespostaHttp {
     int pedacos = 1;
     int intervalo = 0;
     bool semTamanho = false; // no Content-Length header
+    QByteArray cabecas{};    // further header lines, each ending in CR LF
 };
 
 class ServidorLocal {
@@ -71,7 +72,7 @@ private:
         QByteArray cabeca = "HTTP/1.1 " + QByteArray::number(r.status) + " X\r\n";
         if (!r.semTamanho)
             cabeca += "Content-Length: " + QByteArray::number(r.corpo.size()) + "\r\n";
-        cabeca += "Connection: close\r\n\r\n";
+        cabeca += r.cabecas + "Connection: close\r\n\r\n";
         s->write(cabeca);
         if (r.modo == RespostaHttp::Inteira) {
             s->write(r.corpo);

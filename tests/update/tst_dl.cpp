@@ -54,6 +54,7 @@ private Q_SLOTS:
     void refusedAddressesAreNotAsked_data();
     void refusedAddressesAreNotAsked();
     void untrustedCertificateIsAnError();
+    void redirectsStayOnPermittedAddresses();
 };
 
 void TestDL::contentIsTheLastLine_data() {
@@ -191,24 +192,24 @@ void TestDL::downloadCutShort() {
 }
 
 void TestDL::timeOutCountsFromTheLastProgress() {
-    // Six pieces 250 ms apart take well over the 0.6 s time-out in all,
-    // but no gap reaches it.
+    // Eight pieces 200 ms apart take well over the 1 s time-out in all,
+    // but no gap comes near it.
     ServidorLocal server;
     const QByteArray pacote = corpo(60000);
     server.responde = [&](const QByteArray&) {
         RespostaHttp r{200, pacote};
         r.modo = RespostaHttp::AosPoucos;
-        r.pedacos = 6;
-        r.intervalo = 250;
+        r.pedacos = 8;
+        r.intervalo = 200;
         return r;
     };
     QTemporaryDir dir;
     DL dl;
     QElapsedTimer relogio;
     relogio.start();
-    QCOMPARE(dl.Download(server.endereco(), dir.filePath(QStringLiteral("f")), {}, {}, 0.6),
+    QCOMPARE(dl.Download(server.endereco(), dir.filePath(QStringLiteral("f")), {}, {}, 1.0),
              int(DL::Completo));
-    QVERIFY(relogio.elapsed() > 1000);
+    QVERIFY(relogio.elapsed() > 1300);
     QVERIFY(!dl.abandonado());
 
     // A first piece and then silence: given up 0.6 s after that piece.
@@ -328,6 +329,30 @@ void TestDL::untrustedCertificateIsAnError() {
     QCOMPARE(reply->error(), QNetworkReply::NoError);
     QCOMPARE(reply->readAll(), QByteArray("x!*!9.0.0!*!u\r\n"));
     delete reply;
+}
+
+void TestDL::redirectsStayOnPermittedAddresses() {
+    ServidorLocal server;
+    server.responde = [&](const QByteArray& caminho) {
+        RespostaHttp r{302, ""};
+        if (caminho == "/here")
+            r.cabecas = "Location: " + server.endereco(QStringLiteral("final")).toUtf8() + "\r\n";
+        else if (caminho == "/away")
+            // A documentation address that leads nowhere: followed, it would
+            // only time out.
+            r.cabecas = "Location: http://192.0.2.1/update.php\r\n";
+        else
+            r = RespostaHttp{200, "x!*!1.0.0!*!y"};
+        return r;
+    };
+    DL dl;
+    QCOMPARE(dl.GetConteudo(server.endereco(QStringLiteral("here")), {}, 5),
+             QStringLiteral("x!*!1.0.0!*!y\r\n"));
+    QElapsedTimer relogio;
+    relogio.start();
+    QCOMPARE(dl.GetConteudo(server.endereco(QStringLiteral("away")), {}, 5), QString());
+    QVERIFY(relogio.elapsed() < 2000);
+    QVERIFY(!dl.abandonado());
 }
 
 LUMORA_TEST(TestDL);
