@@ -70,6 +70,7 @@ int DL::transfere(const QString& endereco, const QString& destino, const QString
     recebidos_ = 0;
     maximo_ = maximo;
     identificador_ = identificador;
+    relato_ = progresso;
     estado_ = Rodando;
 
     const QUrl url(endereco, QUrl::StrictMode);
@@ -83,7 +84,6 @@ int DL::transfere(const QString& endereco, const QString& destino, const QString
         estado_ = Incompleto;
         return estado_;
     }
-    destinos_.insert(identificador, destino);
 
     QNetworkRequest pedido(url);
     pedido.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -104,14 +104,13 @@ int DL::transfere(const QString& endereco, const QString& destino, const QString
     });
     // Progress is taken from the data as it arrives: the reply's own
     // progress signal is held back to a few a second.
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply, progresso] {
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
         if (abandonado_ || reply != reply_ || !arquivo_) return;
         const QByteArray parte = reply->readAll();
         recebidos_ += parte.size();
         if ((maximo_ > 0 && recebidos_ > maximo_) || arquivo_->write(parte) != parte.size())
             return encerra(Incompleto);
-        aoProgredir(recebidos_, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(),
-                    progresso);
+        aoProgredir(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
     });
     connect(reply, &QNetworkReply::finished, this, &DL::aoTerminar);
 
@@ -131,18 +130,18 @@ int DL::transfere(const QString& endereco, const QString& destino, const QString
     connect(this, &DL::terminou, &espera, &QEventLoop::quit);
     relogio.start();
     if (estado_ == Rodando) espera.exec();
-    destinos_.remove(identificador);
+    relato_ = {};
     return estado_;
 }
 
-void DL::aoProgredir(qint64 recebidos, qint64 total, const std::function<void(int)>& progresso) {
+void DL::aoProgredir(qint64 total) {
     if (abandonado_ || estado_ != Rodando) return;
     desdeRelato_.restart();
     if (total <= 0) return;
-    const int p = int(qMin<qint64>(100, recebidos * 100 / total));
+    const int p = int(qMin<qint64>(100, recebidos_ * 100 / total));
     if (p == progresso_) return;
     progresso_ = p;
-    if (progresso) progresso(p);
+    if (relato_) relato_(p);
 }
 
 void DL::aoTerminar() {
@@ -151,7 +150,8 @@ void DL::aoTerminar() {
     if (arquivo_) {
         const QByteArray resto = reply->readAll();
         recebidos_ += resto.size();
-        if (arquivo_->write(resto) != resto.size()) return encerra(Incompleto);
+        if ((maximo_ > 0 && recebidos_ > maximo_) || arquivo_->write(resto) != resto.size())
+            return encerra(Incompleto);
     }
     const int http = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // A failed exchange, a secure connection that could not be trusted or an
@@ -159,8 +159,9 @@ void DL::aoTerminar() {
     if (reply->error() != QNetworkReply::NoError || http < 200 || http > 299)
         return encerra(Incompleto);
     const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    aoProgredir(total);
     // A server that names no size has sent all there is once it ends well.
-    progresso_ = total > 0 ? int(qMin<qint64>(100, recebidos_ * 100 / total)) : 100;
+    if (total <= 0) progresso_ = 100;
     encerra(progresso_ >= 100 && recebidos_ >= total ? Completo : Incompleto);
 }
 

@@ -4,7 +4,6 @@
 // from the last sign of progress, and cancelling. Always a fresh copy.
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
@@ -51,15 +50,16 @@ Q_SIGNALS:
 private:
     int transfere(const QString& endereco, const QString& destino, const QString& identificador,
                   double tempoLimite, qint64 maximo, const std::function<void(int)>& progresso);
-    void aoProgredir(qint64 recebidos, qint64 total, const std::function<void(int)>& progresso);
+    // Data arrived: the time-out starts again and the percent is told.
+    void aoProgredir(qint64 total);
     void aoTerminar();
     void encerra(Estado estado);
 
     QNetworkAccessManager rede_;
-    QHash<QString, QString> destinos_; // identifier -> destination
     QPointer<QNetworkReply> reply_;
     QSaveFile* arquivo_ = nullptr;
     QString identificador_;
+    std::function<void(int)> relato_;
     QElapsedTimer desdeRelato_;
     qint64 recebidos_ = 0;
     qint64 maximo_ = 0;
