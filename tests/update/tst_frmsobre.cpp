@@ -52,6 +52,7 @@ private Q_SLOTS:
     void checkOutcomes_data();
     void checkOutcomes();
     void offerDeclined();
+    void escWaitsForTheCheck();
     void downloadOutcomes_data();
     void downloadOutcomes();
     void escCancelsTheDownload();
@@ -248,6 +249,27 @@ void TestFrmSobre::offerDeclined() {
     QCOMPARE(server_->pedidos.size(), 1);
     QVERIFY(visto_.titulo.isEmpty());
     QVERIFY(sobre.isVisible());
+}
+
+void TestFrmSobre::escWaitsForTheCheck() {
+    FrmSobre sobre;
+    sobre.tempoLimite = 0.5;
+    server_->responde = [&](const QByteArray&) {
+        // Esc while the service keeps the check waiting.
+        QTest::keyClick(&sobre, Qt::Key_Escape);
+        RespostaHttp r;
+        r.modo = RespostaHttp::Trava;
+        return r;
+    };
+    sobre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sobre));
+    QCOMPARE(clicaUpdate(sobre), -1);
+    QCOMPARE(mensagens_.size(), 1);
+    QCOMPARE(mensagens_[0].texto, SemConexao);
+    QVERIFY(sobre.isVisible());
+    // Afterwards Esc closes it as usual.
+    QTest::keyClick(&sobre, Qt::Key_Escape);
+    QVERIFY(!sobre.isVisible());
 }
 
 void TestFrmSobre::downloadOutcomes_data() {
