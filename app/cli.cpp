@@ -6,6 +6,7 @@
 #include "foundation/Trecho.h"
 #include "search/ContaLogica.h"
 #include "search/SelecionarLogica.h"
+#include "update/GetUpdate.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -29,6 +30,8 @@ const char* const usage =
     "  count TEXT    occurrences in each testament (--no-word-only, --match-case)\n"
     "  find TEXT     verses holding TEXT, or any of TEXT/TEXT (--scope BI|VT|NT, --match-case, "
     "--no-whole-word, --all: all of them)\n"
+    "  update-check  asks the update service for a newer version (--url ADDRESS of the service,\n"
+    "                --timeout SECONDS); downloads nothing\n"
     "\n"
     "Options:\n"
     "  --home DIR    program folder holding old.txt and New.txt\n"
@@ -37,7 +40,9 @@ const char* const usage =
     "\n"
     "Exit status: 0 when something was found, 1 when the result is empty, 2 on a usage error,\n"
     "3 when old.txt or New.txt is missing or damaged (stderr says which and where),\n"
-    "4 when the output cannot be written.\n";
+    "4 when the output cannot be written.\n"
+    "update-check: 0 when a newer version is offered, 1 when not, 4 when the service could not be\n"
+    "reached or its reply could not be read.\n";
 
 void write(FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -100,13 +105,13 @@ Linha leLinha(const QStringList& args) {
             l.home = args[++i];
         } else if (a.startsWith(u"--home=")) {
             l.home = a.mid(7);
-        } else if (a == u"--scope") {
-            // The one command option with a separate value.
+        } else if (a == u"--scope" || a == u"--url" || a == u"--timeout") {
+            // The command options with a separate value.
             if (i + 1 >= args.size()) {
-                l.erro = QStringLiteral("--scope needs BI, VT or NT");
+                l.erro = a + QStringLiteral(" needs a value");
                 break;
             }
-            l.opcoes += QStringLiteral("--scope=") + args[++i];
+            l.opcoes += a + u'=' + args[++i];
         } else if (a.startsWith(u"--")) {
             l.opcoes += a;
         } else {
@@ -180,6 +185,44 @@ int comandoFind(const Linha& l) {
     }
 }
 
+// "update-check": what the About window's "Update" would say, without a window.
+constexpr int SemServico = 4;
+int comandoUpdateCheck(const Linha& l) {
+    QString servico = EnderecoServicoUpdate();
+    double tempoLimite = DL::TempoPadrao;
+    for (const QString& o : l.opcoes) {
+        if (o.startsWith(u"--url=")) {
+            servico = o.mid(6);
+        } else if (o.startsWith(u"--timeout=")) {
+            bool ok = false;
+            tempoLimite = o.mid(10).toDouble(&ok);
+            if (!ok || tempoLimite <= 0 || tempoLimite > 3600)
+                return usageError(QStringLiteral("--timeout takes seconds, more than 0"));
+        } else {
+            return usageError(QStringLiteral("unknown option ") + o);
+        }
+    }
+    if (!l.argumentos.isEmpty())
+        return usageError(QStringLiteral("update-check takes no argument"));
+    const ResultadoUpdate r = GetUpdate(servico, tempoLimite);
+    switch (r.estado) {
+    case ResultadoUpdate::Nova: {
+        QString oferta =
+            QStringLiteral("Version %1 is available (this is %2)\nDownload: %3\n")
+                .arg(r.versao, VersaoCurta(VersaoLocal()), r.endereco.toString(QUrl::FullyEncoded));
+        oferta += r.sha256.isEmpty() ? QStringLiteral("SHA-256: none given\n")
+                                     : QStringLiteral("SHA-256: ") + r.sha256 + u'\n';
+        return result(oferta, true, false);
+    }
+    case ResultadoUpdate::Atualizado:
+        return result(r.mensagem, false);
+    case ResultadoUpdate::SemResposta:
+        break;
+    }
+    write(stdout, r.mensagem + u'\n');
+    return SemServico;
+}
+
 // The commands of the store and the references, which take no options.
 int comandoTexto(const Linha& l) {
     if (!l.opcoes.isEmpty()) return usageError(QStringLiteral("unknown option ") + l.opcoes[0]);
@@ -235,9 +278,9 @@ int executa(const QStringList& args) {
 
     using Comando = int (*)(const Linha&);
     const std::pair<const char*, Comando> comandos[] = {
-        {"passage", comandoTexto}, {"title", comandoTexto},  {"verse", comandoTexto},
-        {"book", comandoTexto},    {"hints", comandoTexto},  {"count", comandoCount},
-        {"find", comandoFind},     {"folders", comandoTexto}};
+        {"passage", comandoTexto}, {"title", comandoTexto},   {"verse", comandoTexto},
+        {"book", comandoTexto},    {"hints", comandoTexto},   {"count", comandoCount},
+        {"find", comandoFind},     {"folders", comandoTexto}, {"update-check", comandoUpdateCheck}};
     for (const auto& [nome, comando] : comandos) {
         if (linha.comando != QLatin1String(nome)) continue;
         DefinePastas(ResolvePastas(linha.home, QCoreApplication::applicationDirPath()));

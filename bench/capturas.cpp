@@ -7,12 +7,15 @@
 #include "collections/FrmPromessas.h"
 #include "foundation/FrmBib.h"
 #include "foundation/Inicio.h"
+#include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
 #include "search/Busca.h"
 #include "search/Conta.h"
 #include "search/FrmSelecionar.h"
 #include "shell/Principal.h"
 #include "shell/Skins.h"
+#include "update/FrmSobre.h"
+#include "update/FrmUp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -148,6 +152,30 @@ int main(int argc, char** argv) {
         });
         p.Img_Click(14);
         p.mdiArea()->closeAllSubWindows();
+
+        // The About window, then the update window on a download that never
+        // gets an answer from a server on this machine; Esc cancels it.
+        QTimer::singleShot(300, [&] {
+            auto* sobre = qobject_cast<FrmSobre*>(QApplication::activeModalWidget());
+            if (!sobre) return;
+            if (!salva(prefixo + QStringLiteral("15-about.png"))) ++falhas;
+            QTcpServer mudo;
+            mudo.listen(QHostAddress::LocalHost);
+            ResultadoUpdate oferta;
+            oferta.versao = QStringLiteral("1.3.0");
+            oferta.endereco =
+                QUrl(QStringLiteral("http://127.0.0.1:%1/lumora.deb").arg(mudo.serverPort()));
+            FrmUp up(oferta, sobre);
+            QTimer::singleShot(500, &up, [&] {
+                if (!salva(prefixo + QStringLiteral("15-update.png"))) ++falhas;
+                InterceptaMensagens([](const Mensagem&) { return int(RespOk); });
+                up.reject();
+            });
+            up.exec();
+            InterceptaMensagens({});
+            sobre->accept();
+        });
+        p.abreSobre();
     }
     return falhas == 0 ? 0 : 1;
 }

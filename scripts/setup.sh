@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libqt6svg6 libgl-dev
   libsword-dev sword-text-kjv sword-dict-naves
   breeze-icon-theme fonts-dejavu-core
-  unrtf xvfb xauth
+  unrtf xvfb xauth openssl
   poppler-utils
   desktop-file-utils appstream
 )

@@ -19,6 +19,7 @@
 #include "search/Conta.h"
 #include "search/FrmSelecionar.h"
 #include "settings/clsRegistryAccess.h"
+#include "update/FrmSobre.h"
 
 #include <QAction>
 #include <QApplication>
@@ -367,13 +368,17 @@ void Principal::criaMenus() {
         AbreNoDesktop(QDir(PastaPrograma()).filePath(QStringLiteral("bible.html")), this);
     });
     help->addAction(contents);
-    help->addAction(desativada(acao(QStringLiteral("Mnsite"), QStringLiteral("Verify Updates"))));
+    QAction* site = acao(QStringLiteral("Mnsite"), QStringLiteral("Verify Updates"));
+    connect(site, &QAction::triggered, this, &Principal::abreSobre);
+    help->addAction(site);
     QAction* support = acao(QStringLiteral("MnEmaio"), QStringLiteral("&Suport"));
     connect(support, &QAction::triggered, this, [this] {
         AbreEnderecoNoDesktop(QUrl(QStringLiteral("mailto:") + enderecoSuporte()), this);
     });
     help->addAction(support);
-    help->addAction(desativada(acao(QStringLiteral("MnSobre"), QStringLiteral("&About"))));
+    QAction* sobre = acao(QStringLiteral("MnSobre"), QStringLiteral("&About"));
+    connect(sobre, &QAction::triggered, this, &Principal::abreSobre);
+    help->addAction(sobre);
 }
 
 QAction* Principal::itemDeMenu(Comando comando) {
@@ -383,6 +388,14 @@ QAction* Principal::itemDeMenu(Comando comando) {
     connect(a, &QAction::triggered, this, [this, comando] { executa(comando); });
     a->setEnabled(l.abre != nullptr);
     return a;
+}
+
+void Principal::abreSobre() {
+    FrmSobre sobre(this);
+    AplicaSkin(&sobre);
+    // The upgrade ends the program the way Exit does, so a reader whose note
+    // must stay open keeps the program running.
+    if (sobre.exec() == FrmSobre::Encerrar) close();
 }
 
 QString Principal::enderecoSuporte() {

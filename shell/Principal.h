@@ -85,6 +85,9 @@ public:
     void primeiraAtivacao(int screenWidth);
     bool jaAtivado() const { return ativado_; }
 
+    // The About window, modal; it may end the program for an upgrade.
+    void abreSobre();
+
     // The support address, kept in config.da so it can be changed.
     static QString enderecoSuporte();
 

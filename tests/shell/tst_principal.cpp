@@ -1,4 +1,5 @@
 #include "Fixture.h"
+#include "ServidorLocal.h"
 #include "TestMain.h"
 
 #include "collections/FrmPromessas.h"
@@ -14,10 +15,12 @@
 #include "reader/Notas.h"
 #include "search/FrmSelecionar.h"
 #include "shell/Principal.h"
+#include "update/FrmSobre.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,8 +108,14 @@ private Q_SLOTS:
     void exitClosesEverything();
     void exitWaitsForAReaderWithAnUnsavedNote();
     void readerOpenedOnAChapter();
+    void aboutFromTheHelpMenu();
+    void upgradeEndsTheProgramLikeExit();
 
 private:
+    // Clicks an item of the Help menu with the mouse; acao runs on the modal
+    // window it opens, once that is up.
+    void clicaAjuda(Principal& p, const char* item, const std::function<void(FrmSobre*)>& acao);
+
     QTemporaryDir* dir_ = nullptr;
     QStringList opened_;
 };
@@ -629,6 +639,104 @@ void TestPrincipal::readerOpenedOnAChapter() {
     Biblia* john = p.abreLeitor(43, 3);
     QCOMPARE(john->titulo(), QStringLiteral("JOHN 3"));
     QCOMPARE(p.mdiArea()->subWindowList().size(), 2);
+}
+
+void TestPrincipal::clicaAjuda(Principal& p, const char* item,
+                               const std::function<void(FrmSobre*)>& acao) {
+    QMenuBar* barra = p.menuBar();
+    auto* ajuda = p.findChild<QMenu*>(QStringLiteral("MnAjuda"));
+    QTest::mouseClick(barra, Qt::LeftButton, {},
+                      barra->actionGeometry(ajuda->menuAction()).center());
+    QVERIFY(QTest::qWaitForWindowExposed(ajuda));
+    auto* action = p.findChild<QAction*>(QString::fromLatin1(item));
+    QVERIFY(action->isEnabled());
+    bool feito = false;
+    QTimer olho;
+    connect(&olho, &QTimer::timeout, this, [&] {
+        auto* sobre = qobject_cast<FrmSobre*>(QApplication::activeModalWidget());
+        if (feito || !sobre || !sobre->isVisible()) return;
+        feito = true;
+        acao(sobre);
+    });
+    olho.start(10);
+    QTest::mouseClick(ajuda, Qt::LeftButton, {}, ajuda->actionGeometry(action).center());
+    QVERIFY(feito);
+}
+
+void TestPrincipal::aboutFromTheHelpMenu() {
+    Principal p;
+    p.show();
+    QApplication::setActiveWindow(&p);
+    QVERIFY(QTest::qWaitForWindowActive(&p));
+    for (const char* item : {"Mnsite", "MnSobre"}) {
+        QString titulo;
+        clicaAjuda(p, item, [&](FrmSobre* sobre) {
+            titulo = sobre->windowTitle();
+            QVERIFY(sobre->isModal());
+            QCOMPARE(sobre->parentWidget(), &p);
+            QTest::mouseClick(sobre->Command1, Qt::LeftButton);
+        });
+        QCOMPARE(titulo, QStringLiteral(" About the Lumora"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(p.isVisible());
+    }
+}
+
+void TestPrincipal::upgradeEndsTheProgramLikeExit() {
+    ServidorLocal server;
+    const QByteArray pacote("a new release");
+    const QByteArray soma = QCryptographicHash::hash(pacote, QCryptographicHash::Sha256).toHex();
+    server.responde = [&](const QByteArray& caminho) {
+        if (caminho.startsWith("/update.php"))
+            return RespostaHttp{200, "Lumora!*!99.0.0!*!" +
+                                         server.endereco(QStringLiteral("l.deb")).toUtf8() + "!*!" +
+                                         soma};
+        return RespostaHttp{200, pacote};
+    };
+    QVERIFY(EscreveConfig(QStringLiteral("Self"), QStringLiteral("UpdateService"),
+                          server.endereco(), ArquivoConfig()));
+
+    Principal p;
+    p.show();
+    QApplication::setActiveWindow(&p);
+    QVERIFY(QTest::qWaitForWindowActive(&p));
+    p.Img[1]->trigger();
+    auto* reader = qobject_cast<Biblia*>(p.mdiArea()->subWindowList().last()->widget());
+    QVERIFY(reader);
+    reader->Combo1->setCurrentIndex(1);
+    QTest::keyClick(reader->Text1, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClicks(reader->Rich3, QStringLiteral("Kept through the upgrade"));
+    const QString path = ArquivoNota(QStringLiteral("GENESIS 1"));
+    QVERIFY(QDir().mkpath(path)); // the note cannot be written
+
+    // The note's box is closed with Esc: the reader, and the program, stay.
+    QStringList asked;
+    int resposta = -1;
+    InterceptaMensagens([&](const Mensagem& m) {
+        asked << m.texto;
+        if (m.botoes == Botoes::SimNao) return int(RespSim);
+        return m.escolhas.isEmpty() ? int(RespOk) : resposta;
+    });
+    const auto atualiza = [&](FrmSobre* sobre) {
+        QTest::mouseClick(sobre->Label10, Qt::LeftButton, {}, sobre->Label10->rect().center());
+    };
+    clicaAjuda(p, "MnSobre", atualiza);
+    QCOMPARE(asked.size(), 3);
+    QVERIFY(asked[0].startsWith(QStringLiteral("Are you using the version ")));
+    QCOMPARE(asked[1], QStringLiteral("The Lumora will be closed for the upgrade is done"));
+    QVERIFY(asked[2].contains(QStringLiteral("could not be saved")));
+    QVERIFY(p.isVisible());
+    QCOMPARE(reader->Rich3->Text(), QStringLiteral("Kept through the upgrade"));
+    QVERIFY(!opened_.isEmpty() && opened_.last().endsWith(QStringLiteral("/Lumora.deb")));
+    QVERIFY(!QApplication::activeModalWidget());
+
+    // Discarding the note, confirmed, lets the program end for the upgrade.
+    resposta = RespEscolha + 2;
+    clicaAjuda(p, "Mnsite", atualiza);
+    InterceptaMensagens([](const Mensagem&) { return int(RespOk); });
+    QVERIFY(!p.isVisible());
+    QVERIFY(p.mdiArea()->subWindowList().isEmpty());
+    QFile::remove(opened_.last());
 }
 
 LUMORA_TEST(TestPrincipal);
