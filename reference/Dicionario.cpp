@@ -1,0 +1,244 @@
+#include "Dicionario.h"
+
+#include "foundation/Pastas.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+QString decodifica(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+QString dobra(const QString& s) {
+    return s.toCaseFolded();
+}
+
+} // namespace
+
+std::shared_ptr<const Dicionario> Dicionario::deBytes(const QByteArray& bytes) {
+    auto d = std::make_shared<Dicionario>();
+    d->bytes_ = bytes;
+    qsizetype inicio = 0;
+    while (inicio < bytes.size()) {
+        qsizetype nl = bytes.indexOf('\n', inicio);
+        const qsizetype proximo = nl < 0 ? bytes.size() : nl + 1;
+        qsizetype fim = nl < 0 ? bytes.size() : nl;
+        if (fim > inicio && bytes[fim - 1] == '\r') --fim;
+        d->linhas_.append({inicio, fim});
+        inicio = proximo;
+    }
+    for (qsizetype i = 0; i < d->linhas_.size(); ++i) {
+        const Linha& l = d->linhas_[i];
+        // Only lines that could be a head-word are decoded here.
+        qsizetype a = l.inicio;
+        while (a < l.fim && (bytes[a] == ' ' || bytes[a] == '\t'))
+            ++a;
+        if (a >= l.fim || bytes[a] != '>') continue;
+        const QString texto = d->linha(i);
+        const QString aparado = texto.trimmed();
+        if (aparado.startsWith(u'>')) d->palavras_.append(aparado.mid(1));
+        // A reading from the start stops at the first of equal head-words.
+        if (texto.startsWith(u'>')) d->cabecalhos_.try_emplace(dobra(texto), i);
+    }
+    return d;
+}
+
+QString Dicionario::linha(qsizetype i) const {
+    const Linha& l = linhas_[i];
+    return decodifica(QByteArrayView(bytes_).sliced(l.inicio, l.fim - l.inicio));
+}
+
+std::optional<QString> Dicionario::definicao(const QString& palavra) const {
+    const auto it = cabecalhos_.constFind(dobra(QStringLiteral(">") + palavra));
+    if (it == cabecalhos_.constEnd()) return std::nullopt;
+    QString texto;
+    for (qsizetype i = it.value() + 1; i < linhas_.size(); ++i) {
+        const Linha& l = linhas_[i];
+        if (l.fim > l.inicio && bytes_[l.inicio] == '>') break;
+        texto += linha(i);
+        texto += QStringLiteral("\r\n");
+    }
+    return texto;
+}
+
+std::shared_ptr<const Dicionario> Dicionario::le(const QString& arquivo) {
+    QFile f(arquivo);
+    if (f.size() > TamanhoMaximo || !f.open(QIODevice::ReadOnly)) return deBytes({});
+    return deBytes(f.read(TamanhoMaximo));
+}
+
+std::shared_ptr<const Dicionario> Dicionario::doPrograma() {
+    static std::shared_ptr<const Dicionario> dicionario;
+    static QString lido;
+    static QDateTime quando;
+    static qint64 tamanho = -1;
+    const QString arquivo = PastaPrograma() + QStringLiteral("/bib.dic");
+    const QFileInfo info(arquivo);
+    const QDateTime agora = info.exists() ? info.lastModified() : QDateTime();
+    const qint64 tam = info.exists() ? info.size() : -1;
+    if (!dicionario || arquivo != lido || agora != quando || tam != tamanho) {
+        dicionario = le(arquivo);
+        lido = arquivo;
+        quando = agora;
+        tamanho = tam;
+    }
+    return dicionario;
+}
+
+void SearchListBox(const QString& texto, const QStringList& lista, int selecionado, int& index) {
+    if (lista.isEmpty() || texto.isEmpty()) return;
+    const auto compara = [&](int i) {
+        return QStringView(lista[i]).left(texto.size()).compare(texto, Qt::CaseInsensitive);
+    };
+    int i = selecionado >= 0 && selecionado < lista.size() ? selecionado : 0;
+    const int c = compara(i);
+    if (c == 0) {
+        index = i;
+        return;
+    }
+    // The list is in order: a text below the selected entry starts over.
+    i = c > 0 ? 0 : i + 1;
+    for (; i < lista.size(); ++i) {
+        const int r = compara(i);
+        if (r == 0) {
+            index = i;
+            return;
+        }
+        if (r > 0) break;
+    }
+    index = -1;
+}
+
+int PrimeiroComPrefixo(const QStringList& lista, const QString& texto) {
+    for (int i = 0; i < lista.size(); ++i)
+        if (QStringView(lista[i]).left(texto.size()).compare(texto, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QList<Destaque> DestaquesDoVerbete(const QString& texto, const QString& palavra) {
+    QList<Destaque> destaques;
+    if (!palavra.isEmpty()) {
+        const qsizetype p = texto.indexOf(palavra, 0, Qt::CaseInsensitive);
+        if (p >= 0) destaques.append({p, palavra.size(), false});
+    }
+    for (const QString& tag : {QStringLiteral("lat."), QStringLiteral("heb."),
+                               QStringLiteral("aram."), QStringLiteral("gr.")}) {
+        const qsizetype p = texto.indexOf(tag, 0, Qt::CaseInsensitive);
+        if (p >= 0) destaques.append({p, tag.size(), true});
+    }
+    return destaques;
+}
+
+QString ImagemDoVerbete(const QString& palavra) {
+    static const QHash<QString, QString> tabela{
+        {QStringLiteral("JESUS"), QStringLiteral("n10")},
+        {QStringLiteral("GETHSEMANE"), QStringLiteral("n7")},
+        {QStringLiteral("GOLGOTHA"), QStringLiteral("n1")},
+        {QStringLiteral("CROSS"), QStringLiteral("n1")},
+        {QStringLiteral("CALVARY"), QStringLiteral("n1")},
+        {QStringLiteral("ABRAHAM"), QStringLiteral("n9")},
+        {QStringLiteral("ABRAM"), QStringLiteral("n9")},
+        {QStringLiteral("ISAAC"), QStringLiteral("n9")},
+        {QStringLiteral("NOAH"), QStringLiteral("n8")},
+        {QStringLiteral("FLOOD"), QStringLiteral("n16")},
+        {QStringLiteral("ARK"), QStringLiteral("n16")},
+        {QStringLiteral("LAZARUS"), QStringLiteral("n5")},
+        {QStringLiteral("ASCENSION"), QStringLiteral("n2")},
+        {QStringLiteral("JOSEPH"), QStringLiteral("n12")},
+        {QStringLiteral("DANIEL"), QStringLiteral("n11")},
+        {QStringLiteral("NEBUCHADNEZZAR"), QStringLiteral("n11")},
+        {QStringLiteral("JUDAS"), QStringLiteral("n21")},
+        {QStringLiteral("TABERNACLE"), QStringLiteral("n20")},
+        {QStringLiteral("EDEN"), QStringLiteral("n19")},
+        {QStringLiteral("EVE"), QStringLiteral("n19")},
+    };
+    const QString capitais = palavra.trimmed().toUpper();
+    if (const auto it = tabela.constFind(capitais); it != tabela.constEnd()) return it.value();
+    // "JESUS, THE CHRIST" takes the picture of JESUS.
+    qsizetype fim = 0;
+    while (fim < capitais.size() && capitais[fim].isLetterOrNumber())
+        ++fim;
+    return tabela.value(capitais.left(fim));
+}
+
+namespace {
+
+// The shift never turns a byte of UTF-8 text into a line break: only 0xF5 and
+// 0xF8, which UTF-8 never uses, land on LF and CR.
+constexpr int Deslocamento = 235;
+// Not produced by the shift itself (its results stop at 254).
+constexpr char Escape = char(0xFF);
+
+} // namespace
+
+QByteArray EmbaralhaLinha(QByteArrayView linha) {
+    QByteArray saida;
+    saida.reserve(linha.size());
+    for (const char ch : linha) {
+        const int c = static_cast<unsigned char>(ch);
+        int d = c - Deslocamento;
+        if (d < 0) d += 255;
+        if (d == '\n' || d == '\r') {
+            saida += Escape;
+            saida += d == '\n' ? 'n' : 'r';
+        } else {
+            saida += char(d);
+        }
+    }
+    return saida;
+}
+
+QByteArray DesembaralhaLinha(QByteArrayView linha) {
+    QByteArray saida;
+    saida.reserve(linha.size());
+    for (qsizetype i = 0; i < linha.size(); ++i) {
+        int d = static_cast<unsigned char>(linha[i]);
+        if (linha[i] == Escape && i + 1 < linha.size()) {
+            d = linha[++i] == 'n' ? '\n' : '\r';
+        }
+        int c = d + Deslocamento;
+        if (c > 255) c -= 255;
+        saida += char(c);
+    }
+    return saida;
+}
+
+namespace {
+
+bool converte(const QString& de, const QString& para, QByteArray (*conversao)(QByteArrayView)) {
+    QFile entrada(de);
+    if (!entrada.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = entrada.readAll();
+    QSaveFile saida(para);
+    if (!saida.open(QIODevice::WriteOnly)) return false;
+    QByteArray texto;
+    texto.reserve(bytes.size() + bytes.size() / 8);
+    qsizetype inicio = 0;
+    while (inicio < bytes.size()) {
+        qsizetype nl = bytes.indexOf('\n', inicio);
+        const qsizetype proximo = nl < 0 ? bytes.size() : nl + 1;
+        qsizetype fim = nl < 0 ? bytes.size() : nl;
+        if (fim > inicio && bytes[fim - 1] == '\r') --fim;
+        texto += conversao(QByteArrayView(bytes).sliced(inicio, fim - inicio));
+        texto += "\r\n";
+        inicio = proximo;
+    }
+    return saida.write(texto) == texto.size() && saida.commit();
+}
+
+} // namespace
+
+bool Decompilar(const QString& dic, const QString& txt) {
+    return converte(dic, txt, EmbaralhaLinha);
+}
+
+bool Compilar(const QString& txt, const QString& dic) {
+    return converte(txt, dic, DesembaralhaLinha);
+}
