@@ -4,6 +4,7 @@
 #include "foundation/Inicio.h"
 #include "foundation/Pastas.h"
 #include "foundation/Trecho.h"
+#include "reference/Dicionario.h"
 #include "search/ContaLogica.h"
 #include "search/SelecionarLogica.h"
 
@@ -29,6 +30,8 @@ const char* const usage =
     "  count TEXT    occurrences in each testament (--no-word-only, --match-case)\n"
     "  find TEXT     verses holding TEXT, or any of TEXT/TEXT (--scope BI|VT|NT, --match-case, "
     "--no-whole-word, --all: all of them)\n"
+    "  dict WORD     the dictionary entry the dictionary window shows for WORD typed into it\n"
+    "  dict --list   the dictionary's head-words in file order\n"
     "\n"
     "Options:\n"
     "  --home DIR    program folder holding old.txt and New.txt\n"
@@ -180,6 +183,32 @@ int comandoFind(const Linha& l) {
     }
 }
 
+// "dict WORD", "dict --list": the dictionary as its window shows it.
+int comandoDict(const Linha& l) {
+    bool lista = false;
+    for (const QString& o : l.opcoes) {
+        if (o == u"--list")
+            lista = true;
+        else
+            return usageError(QStringLiteral("unknown option ") + o);
+    }
+    if (lista && !l.argumentos.isEmpty())
+        return usageError(QStringLiteral("dict --list takes no argument"));
+    if (!lista && l.argumentos.size() != 1)
+        return usageError(QStringLiteral("dict takes one argument"));
+    const auto dicionario = Dicionario::le(PastaPrograma() + QStringLiteral("/bib.dic"));
+    const QStringList& palavras = dicionario->palavras();
+    if (palavras.isEmpty())
+        write(stderr,
+              QStringLiteral("lumora-cli: no head-word in %1/bib.dic\n").arg(PastaPrograma()));
+    if (lista) return result(palavras.join(u'\n'), !palavras.isEmpty(), !palavras.isEmpty());
+    const int i = PrimeiroComPrefixo(palavras, l.argumentos[0]);
+    if (i < 0) return 1;
+    QString definicao = dicionario->definicao(palavras[i]).value_or(QString());
+    definicao.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return result(palavras[i] + u'\n' + definicao, true, false);
+}
+
 // The commands of the store and the references, which take no options.
 int comandoTexto(const Linha& l) {
     if (!l.opcoes.isEmpty()) return usageError(QStringLiteral("unknown option ") + l.opcoes[0]);
@@ -235,9 +264,9 @@ int executa(const QStringList& args) {
 
     using Comando = int (*)(const Linha&);
     const std::pair<const char*, Comando> comandos[] = {
-        {"passage", comandoTexto}, {"title", comandoTexto},  {"verse", comandoTexto},
-        {"book", comandoTexto},    {"hints", comandoTexto},  {"count", comandoCount},
-        {"find", comandoFind},     {"folders", comandoTexto}};
+        {"passage", comandoTexto}, {"title", comandoTexto},   {"verse", comandoTexto},
+        {"book", comandoTexto},    {"hints", comandoTexto},   {"count", comandoCount},
+        {"find", comandoFind},     {"folders", comandoTexto}, {"dict", comandoDict}};
     for (const auto& [nome, comando] : comandos) {
         if (linha.comando != QLatin1String(nome)) continue;
         DefinePastas(ResolvePastas(linha.home, QCoreApplication::applicationDirPath()));

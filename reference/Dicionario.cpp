@@ -44,7 +44,10 @@ std::shared_ptr<const Dicionario> Dicionario::deBytes(const QByteArray& bytes) {
         const QString aparado = texto.trimmed();
         if (aparado.startsWith(u'>')) d->palavras_.append(aparado.mid(1));
         // A reading from the start stops at the first of equal head-words.
-        if (texto.startsWith(u'>')) d->cabecalhos_.try_emplace(dobra(texto), i);
+        if (texto.startsWith(u'>')) {
+            const QString chave = dobra(texto);
+            if (!d->cabecalhos_.contains(chave)) d->cabecalhos_.insert(chave, i);
+        }
     }
     return d;
 }

@@ -107,16 +107,16 @@ void FrmDic::criaControles() {
     RichTextBox1 = new RichTextBox(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
 
-    quentes = new PalavrasQuentes(
-        RichTextBox1, PalavrasQuentes::Variante::Referencias,
-        [this](const PalavrasQuentes::Alvo& alvo) {
-            if (alvo.tipo == PalavrasQuentes::Alvo::Tipo::Referencia) {
-                if (abridor()) abridor()->abreTrecho(alvo.texto);
-            } else {
-                // A word of the definition is looked up in this same window.
-                procura(alvo.texto);
-            }
-        });
+    quentes = new PalavrasQuentes(RichTextBox1, PalavrasQuentes::Variante::Referencias,
+                                  [this](const PalavrasQuentes::Alvo& alvo) {
+                                      if (alvo.tipo == PalavrasQuentes::Alvo::Tipo::Referencia) {
+                                          if (abridor()) abridor()->abreTrecho(alvo.texto);
+                                      } else {
+                                          // A word of the definition is looked up in this same
+                                          // window.
+                                          procura(alvo.texto);
+                                      }
+                                  });
     FechaComEsc(this);
 }
 
@@ -211,6 +211,8 @@ void FrmDic::List1_Click(int index) {
     if (copia_ && !ocupado_) {
         ocupado_ = true;
         Text1->setText(w);
+        // Typing starts a new word rather than adding to this one.
+        Text1->selectAll();
         ocupado_ = false;
     }
     setWindowTitle(QStringLiteral("Dic - ") + w);
@@ -247,6 +249,7 @@ void FrmDic::CarregaImagem(const QString& arquivo) {
     c.movePosition(QTextCursor::Start);
     c.movePosition(QTextCursor::EndOfBlock);
     c.beginEditBlock();
+    // The heading's line break becomes two, the picture, two more.
     c.insertBlock();
     c.insertBlock();
     const QImage imagem(arquivo);
@@ -259,7 +262,6 @@ void FrmDic::CarregaImagem(const QString& arquivo) {
         formato.setHeight(imagem.height());
         c.insertImage(formato);
     }
-    c.insertBlock();
     c.insertBlock();
     c.endEditBlock();
 }

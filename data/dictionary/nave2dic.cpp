@@ -51,14 +51,13 @@ struct Verbete {
 int livroOsis(QStringView nome) {
     static const QHash<QString, int> tabela = [] {
         static const char* const nomes[TotalLivros] = {
-            "Gen",   "Exod",   "Lev",    "Num",  "Deut", "Josh", "Judg", "Ruth",  "1Sam",
-            "2Sam",  "1Kgs",   "2Kgs",   "1Chr", "2Chr", "Ezra", "Neh",  "Esth",  "Job",
-            "Ps",    "Prov",   "Eccl",   "Song", "Isa",  "Jer",  "Lam",  "Ezek",  "Dan",
-            "Hos",   "Joel",   "Amos",   "Obad", "Jonah", "Mic", "Nah",  "Hab",   "Zeph",
-            "Hag",   "Zech",   "Mal",    "Matt", "Mark", "Luke", "John", "Acts",  "Rom",
-            "1Cor",  "2Cor",   "Gal",    "Eph",  "Phil", "Col",  "1Thess", "2Thess", "1Tim",
-            "2Tim",  "Titus",  "Phlm",   "Heb",  "Jas",  "1Pet", "2Pet", "1John", "2John",
-            "3John", "Jude",   "Rev"};
+            "Gen",  "Exod",   "Lev",    "Num",   "Deut", "Josh",  "Judg", "Ruth", "1Sam", "2Sam",
+            "1Kgs", "2Kgs",   "1Chr",   "2Chr",  "Ezra", "Neh",   "Esth", "Job",  "Ps",   "Prov",
+            "Eccl", "Song",   "Isa",    "Jer",   "Lam",  "Ezek",  "Dan",  "Hos",  "Joel", "Amos",
+            "Obad", "Jonah",  "Mic",    "Nah",   "Hab",  "Zeph",  "Hag",  "Zech", "Mal",  "Matt",
+            "Mark", "Luke",   "John",   "Acts",  "Rom",  "1Cor",  "2Cor", "Gal",  "Eph",  "Phil",
+            "Col",  "1Thess", "2Thess", "1Tim",  "2Tim", "Titus", "Phlm", "Heb",  "Jas",  "1Pet",
+            "2Pet", "1John",  "2John",  "3John", "Jude", "Rev"};
         QHash<QString, int> t;
         for (int n = 1; n <= TotalLivros; ++n)
             t.insert(QString::fromLatin1(nomes[n - 1]), n);
@@ -72,18 +71,20 @@ const QSet<QString>& palavrasFuncionais() {
     static const QSet<QString> s = [] {
         QSet<QString> r;
         for (const char* w :
-             {"a",     "about", "after", "again", "against", "all",   "also",  "am",    "among",
-              "an",    "and",   "any",   "are",   "as",      "at",    "be",    "because", "been",
-              "before", "being", "both",  "but",   "by",      "can",   "did",   "do",    "even",
-              "every", "for",   "from",  "had",   "hath",    "have",  "he",    "her",   "him",
-              "his",   "how",   "i",     "if",    "in",      "into",  "is",    "it",    "its",
-              "let",   "may",   "me",    "more",  "my",      "neither", "no",  "nor",   "not",
-              "o",     "of",    "oh",    "on",    "one",     "or",    "our",   "out",   "over",
-              "own",   "said",  "shall", "she",   "so",      "some",  "such",  "than",  "that",
-              "the",   "thee",  "their", "them",  "then",    "there", "these", "they",  "this",
-              "those", "thou",  "through", "thy", "to",      "under", "unto",  "up",    "upon",
-              "us",    "was",   "we",    "were",  "what",    "when",  "where", "which", "who",
-              "whom",  "why",   "will",  "with",  "would",   "ye",    "yea",   "you",   "your"})
+             {"a",       "about", "after",   "again",   "against", "all",   "also",  "am",
+              "among",   "an",    "and",     "any",     "are",     "as",    "at",    "be",
+              "because", "been",  "before",  "being",   "both",    "but",   "by",    "can",
+              "did",     "do",    "even",    "every",   "for",     "from",  "had",   "hath",
+              "have",    "he",    "her",     "him",     "his",     "how",   "i",     "if",
+              "in",      "into",  "is",      "it",      "its",     "let",   "may",   "me",
+              "more",    "my",    "neither", "no",      "nor",     "not",   "o",     "of",
+              "oh",      "on",    "one",     "or",      "our",     "out",   "over",  "own",
+              "said",    "shall", "she",     "so",      "some",    "such",  "than",  "that",
+              "the",     "thee",  "their",   "them",    "then",    "there", "these", "they",
+              "this",    "those", "thou",    "through", "thy",     "to",    "under", "unto",
+              "up",      "upon",  "us",      "was",     "we",      "were",  "what",  "when",
+              "where",   "which", "who",     "whom",    "why",     "will",  "with",  "would",
+              "ye",      "yea",   "you",     "your"})
             r.insert(QString::fromLatin1(w));
         return r;
     }();
@@ -106,7 +107,8 @@ QString decodificaEntidades(QString s) {
                 bool ok = false;
                 const uint c = nome.startsWith(QLatin1String("#x")) ? nome.mid(2).toUInt(&ok, 16)
                                                                     : nome.mid(1).toUInt(&ok);
-                if (ok && c > 0) troca = QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+                if (ok && c > 0)
+                    troca = QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
             } else if (nome == u"amp") {
                 troca = QStringLiteral("&");
             } else if (nome == u"quot") {
@@ -142,6 +144,7 @@ public:
         texto_.clear();
         profundidade_ = 0;
         depoisDeReferencia_ = false;
+        juntavel_ = false;
         static const QRegularExpression marca(QStringLiteral("<(/?)([A-Za-z]+)([^>]*?)(/?)>"));
         static const QRegularExpression atributoOsis(QStringLiteral("osisRef=\"([^\"]*)\""));
         qsizetype pos = 0;
@@ -186,6 +189,7 @@ private:
     void quebra() {
         texto_ += u'\n';
         depoisDeReferencia_ = false;
+        juntavel_ = false;
     }
 
     void texto(const QString& bruto) {
@@ -196,6 +200,8 @@ private:
         t.replace(u'\n', u' ');
         t.replace(u'\r', u' ');
         if (t.isEmpty()) return;
+        // "Ge 11:26,27": the next verse after a comma joins the reference before it.
+        juntavel_ = depoisDeReferencia_ && t.trimmed() == u",";
         if (depoisDeReferencia_) {
             // A reference stands apart from what follows it, so a pointer
             // takes it whole.
@@ -229,13 +235,23 @@ private:
             ++contagem_.semVerso;
             return;
         }
+        int primeiro = v1;
+        if (juntavel_ && ultima_.livro == n && ultima_.capitulo == k && ultima_.primeiro > 0 &&
+            v1 == ultima_.ultimo + 1) {
+            // Written again as one range in place of the last one.
+            texto_.truncate(ultima_.posicao);
+            escritas_.removeLast();
+            primeiro = ultima_.primeiro;
+        }
         QString ref = Abreviaturas(n) + u'.' + QString::number(k);
-        if (v1 > 0) ref += u':' + QString::number(v1);
-        if (v2 > v1) ref += u'-' + QString::number(v2);
+        if (primeiro > 0) ref += u':' + QString::number(primeiro);
+        if (v2 > primeiro) ref += u'-' + QString::number(v2);
         if (!texto_.isEmpty() && CaractereDeReferencia(texto_.back())) texto_ += u' ';
+        ultima_ = {n, k, primeiro, v2, texto_.size()};
         texto_ += ref;
         escritas_.append(ref);
         depoisDeReferencia_ = true;
+        juntavel_ = false;
     }
 
     static bool versoExiste(int n, int k, int v) {
@@ -269,6 +285,11 @@ private:
     QString texto_;
     int profundidade_ = 0;
     bool depoisDeReferencia_ = false;
+    bool juntavel_ = false;
+    struct {
+        int livro = 0, capitulo = 0, primeiro = 0, ultimo = 0;
+        qsizetype posicao = 0;
+    } ultima_;
     QStringList escritas_;
 };
 
@@ -331,7 +352,8 @@ int main(int argc, char** argv) {
 
     QHash<QString, qsizetype> porPalavra;
     for (qsizetype i = 0; i < verbetes.size(); ++i)
-        porPalavra.try_emplace(verbetes[i].palavra.toCaseFolded(), i);
+        if (!porPalavra.contains(verbetes[i].palavra.toCaseFolded()))
+            porPalavra.insert(verbetes[i].palavra.toCaseFolded(), i);
     for (int a = 2; a < argc; ++a) {
         QList<Verbete> proprios;
         const QString arquivo = QString::fromLocal8Bit(argv[a]);

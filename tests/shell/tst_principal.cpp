@@ -12,6 +12,7 @@
 #include "foundation/RichTextBox.h"
 #include "reader/Biblia.h"
 #include "reader/Notas.h"
+#include "reference/FrmDic.h"
 #include "search/FrmSelecionar.h"
 #include "shell/Principal.h"
 
@@ -345,26 +346,32 @@ void TestPrincipal::startupSetOnce() {
     p.show();
     p.primeiraAtivacao(1280);
     const auto list = p.mdiArea()->subWindowList();
-    QCOMPARE(list.size(), 3);
+    QCOMPARE(list.size(), 4);
     QVERIFY(qobject_cast<FrmSelecionar*>(list[0]->widget()));
-    auto* temas = qobject_cast<Temas*>(list[1]->widget());
+    auto* dic = qobject_cast<FrmDic*>(list[1]->widget());
+    QVERIFY(dic);
+    QVERIFY(dic->windowTitle().startsWith(QLatin1String("Dic - ")));
+    auto* temas = qobject_cast<Temas*>(list[2]->widget());
     QVERIFY(temas);
     // Never the fifth collection.
     QVERIFY(temas->colecaoAtual() >= 0 && temas->colecaoAtual() <= 3);
-    QMdiSubWindow* reader = list[2];
+    QMdiSubWindow* reader = list[3];
     QVERIFY(qobject_cast<Biblia*>(reader->widget()));
     QCOMPARE(p.mdiArea()->activeSubWindow(), reader);
     // Side by side across the frame; the reader, the rightmost tile, a fifth
-    // wider than its share, grown to the left so it stays inside the frame.
+    // wider than its share, grown to the left so it stays inside the frame;
+    // the dictionary a fifth narrower, its right edge where it was.
     const int areaWidth = p.mdiArea()->viewport()->width();
-    const int share = areaWidth / 3;
+    const int share = areaWidth / 4;
     QCOMPARE(list[0]->width(), share);
-    QCOMPARE(reader->width(), qRound((areaWidth - 2 * share) * 1.2));
+    QCOMPARE(list[1]->width(), qRound(share * 0.8));
+    QCOMPARE(list[1]->geometry().right(), 2 * share - 1);
+    QCOMPARE(reader->width(), qRound((areaWidth - 3 * share) * 1.2));
     QCOMPARE(reader->geometry().right(), areaWidth - 1);
-    QVERIFY(reader->x() < 2 * share);
+    QVERIFY(reader->x() < 3 * share);
     // A second activation opens nothing more.
     p.primeiraAtivacao(1280);
-    QCOMPARE(p.mdiArea()->subWindowList().size(), 3);
+    QCOMPARE(p.mdiArea()->subWindowList().size(), 4);
     QVERIFY(p.jaAtivado());
 }
 
@@ -377,12 +384,12 @@ void TestPrincipal::startupWidensOnlyItsOwnReader() {
     p.Img[1]->trigger();
     p.primeiraAtivacao(1280);
     const auto list = p.mdiArea()->subWindowList();
-    QCOMPARE(list.size(), 4);
-    QCOMPARE(list[0]->windowTitle(), list[3]->windowTitle());
-    const int share = p.mdiArea()->viewport()->width() / 4;
+    QCOMPARE(list.size(), 5);
+    QCOMPARE(list[0]->windowTitle(), list[4]->windowTitle());
+    const int share = p.mdiArea()->viewport()->width() / 5;
     QCOMPARE(list[0]->width(), share);
-    QVERIFY(list[3]->width() > share);
-    QCOMPARE(p.mdiArea()->activeSubWindow(), list[3]);
+    QVERIFY(list[4]->width() > share);
+    QCOMPARE(p.mdiArea()->activeSubWindow(), list[4]);
 }
 
 void TestPrincipal::narrowScreenOpensNothing() {
