@@ -90,6 +90,7 @@ bool PalavrasQuentes::eventFilter(QObject* watched, QEvent* event) {
 PalavrasQuentes* LigaPalavrasQuentes(RichTextBox* pane, const UsaAbridor* janela) {
     return new PalavrasQuentes(pane, PalavrasQuentes::Variante::Padrao,
                                [janela](const PalavrasQuentes::Alvo& alvo) {
-                                   if (janela->abridor()) janela->abridor()->abreDicionario(alvo.texto);
+                                   if (janela->abridor())
+                                       janela->abridor()->abreDicionario(alvo.texto);
                                });
 }

@@ -24,7 +24,7 @@ public:
     struct Alvo {
         enum class Tipo { Nada, Palavra, Referencia, Cabecalho };
         Tipo tipo = Tipo::Nada;
-        QString texto;    // the word, the reference, or "·HEADING·" with its dots
+        QString texto;      // the word, the reference, or "·HEADING·" with its dots
         int paragrafo = -1; // the pane's paragraph it lies in
     };
     using AoClicar = std::function<void(const Alvo&)>;

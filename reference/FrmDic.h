@@ -63,7 +63,7 @@ private:
     void CarregaImagem(const QString& arquivo);
 
     std::shared_ptr<const Dicionario> dicionario_;
-    bool copia_ = true;   // choosing a head-word copies it into the search box
-    bool busca_ = true;   // typing searches
+    bool copia_ = true;    // choosing a head-word copies it into the search box
+    bool busca_ = true;    // typing searches
     bool ocupado_ = false; // the window itself is changing the search box
 };

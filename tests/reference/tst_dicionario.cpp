@@ -37,8 +37,8 @@ private Q_SLOTS:
 
 void TestDicionario::leituraDoArquivo() {
     const auto d = Dicionario::deBytes(dicFixture());
-    QCOMPARE(d->palavras(), (QStringList{"AARON", "ABRAHAM", "ABRAM", "EVE", "JESUS, THE CHRIST",
-                                         "ZION"}));
+    QCOMPARE(d->palavras(),
+             (QStringList{"AARON", "ABRAHAM", "ABRAM", "EVE", "JESUS, THE CHRIST", "ZION"}));
     QCOMPARE(d->definicao(QStringLiteral("abraham")).value_or(QStringLiteral("none")),
              QStringLiteral("→ Also called ABRAM\r\n→ Son of Terah Gn.11:26-27; Jn.8:56\r\n"
                             "    Name: heb. father of a multitude; gr. form; aram. none; gr. "
@@ -63,8 +63,9 @@ void TestDicionario::entradaRuim_data() {
         binario += char((i * 2654435761u) >> 24);
     QTest::newRow("binary") << binario << int(binario.count("\n>"));
     QTest::newRow("no head-word line") << QByteArray("just\r\ntext\r\n") << 0;
-    QTest::newRow("a 50 MB line")
-        << (QByteArray(">EVE\r\n") + QByteArray(50 * 1024 * 1024, 'x') + "\r\n>ZION\r\n") << 2;
+    QTest::newRow("a 50 MB line") << (QByteArray(">EVE\r\n") + QByteArray(50 * 1024 * 1024, 'x') +
+                                      "\r\n>ZION\r\n")
+                                  << 2;
     QTest::newRow("empty") << QByteArray() << 0;
     QTest::newRow("only >") << QByteArray(">\r\n>\r\n") << 2;
 }
@@ -106,8 +107,7 @@ void TestDicionario::searchListBox_data() {
     QTest::addColumn<int>("esperado");
     QTest::newRow("empty text keeps the index") << QString() << 3 << 0;
     QTest::newRow("the selected entry itself") << QStringLiteral("abram") << 2 << 2;
-    QTest::newRow("smaller than the selected: from the start")
-        << QStringLiteral("abr") << 4 << 1;
+    QTest::newRow("smaller than the selected: from the start") << QStringLiteral("abr") << 4 << 1;
     QTest::newRow("greater: onwards") << QStringLiteral("je") << 0 << 4;
     QTest::newRow("none selected") << QStringLiteral("eve") << -1 << 3;
     QTest::newRow("between two entries") << QStringLiteral("b") << 0 << -1;
@@ -157,9 +157,9 @@ void TestDicionario::imagens() {
         const char* palavra;
         const char* imagem;
     } casos[] = {
-        {"EVE", "n19"},   {"EDEN", "n19"},  {"Jesus", "n10"}, {"JESUS, THE CHRIST", "n10"},
+        {"EVE", "n19"},    {"EDEN", "n19"}, {"Jesus", "n10"}, {"JESUS, THE CHRIST", "n10"},
         {"ABRAHAM", "n9"}, {"ISAAC", "n9"}, {"CROSS", "n1"},  {"JUDAS", "n21"},
-        {"ADAM", ""},     {"JESUSX", ""},   {"", ""},
+        {"ADAM", ""},      {"JESUSX", ""},  {"", ""},
     };
     for (const auto& c : casos)
         QCOMPARE(ImagemDoVerbete(QString::fromUtf8(c.palavra)), QString::fromLatin1(c.imagem));
@@ -196,7 +196,8 @@ void TestDicionario::embaralhaGuardaQuebras() {
     QVERIFY(!e.contains('\r'));
     QCOMPARE(DesembaralhaLinha(e), linha);
     QVERIFY(EmbaralhaLinha("ABRAHAM") != "ABRAHAM");
-    QCOMPARE(DesembaralhaLinha(EmbaralhaLinha("\xC3\x89VE Gn.3:20")), QByteArray("\xC3\x89VE Gn.3:20"));
+    QCOMPARE(DesembaralhaLinha(EmbaralhaLinha("\xC3\x89VE Gn.3:20")),
+             QByteArray("\xC3\x89VE Gn.3:20"));
 }
 
 void TestDicionario::dadosGerados() {
@@ -231,8 +232,7 @@ void TestDicionario::cadaReferenciaGeradaDaPassagem() {
     QStringList abreviaturas;
     for (int n = 1; n <= TotalLivros; ++n)
         abreviaturas << QRegularExpression::escape(Abreviaturas(n));
-    const QRegularExpression referencia(QStringLiteral("(?<![\\w.:-])(") +
-                                        abreviaturas.join(u'|') +
+    const QRegularExpression referencia(QStringLiteral("(?<![\\w.:-])(") + abreviaturas.join(u'|') +
                                         QStringLiteral(")\\.\\d+(:\\d+(-\\d+)?)?(?![\\w:-])"));
     int contadas = 0;
     for (auto it = referencia.globalMatch(texto); it.hasNext();) {
@@ -266,10 +266,10 @@ void TestDicionario::cli() {
     QVERIFY(linhas.size() >= 5300);
     QCOMPARE(linhas.first(), QByteArray("AARON"));
     QCOMPARE(runCli({home, QStringLiteral("dict")}, false).code, 2);
-    QCOMPARE(runCli({home, QStringLiteral("dict"), QStringLiteral("--list"), QStringLiteral("x")},
-                    false)
-                 .code,
-             2);
+    QCOMPARE(
+        runCli({home, QStringLiteral("dict"), QStringLiteral("--list"), QStringLiteral("x")}, false)
+            .code,
+        2);
 }
 
 LUMORA_TEST(TestDicionario);

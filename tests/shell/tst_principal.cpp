@@ -123,8 +123,9 @@ void TestPrincipal::initTestCase() {
 void TestPrincipal::init() {
     delete dir_;
     dir_ = new QTemporaryDir;
-    QFile::copy(programDir() + QStringLiteral("/Books.dat"),
-                dir_->filePath(QStringLiteral("Books.dat")));
+    for (const char* arquivo : {"Books.dat", "bib.dic", "dic.inx"})
+        QFile::copy(programDir() + u'/' + QLatin1String(arquivo),
+                    dir_->filePath(QLatin1String(arquivo)));
     DefinePastas({dir_->path(), dir_->path()});
     CriaPastasTrabalho();
     opened_.clear();
