@@ -5,18 +5,30 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
+
+#include <cstring>
 
 namespace {
 
 QString decodifica(QByteArrayView bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+    QString text = QString::fromUtf8(bytes);
+    // A replacement character the bytes do not hold means they are not UTF-8.
+    if (text.contains(QChar::ReplacementCharacter) && !bytes.contains("\xEF\xBF\xBD"))
+        return QString::fromLatin1(bytes);
+    return text;
 }
 
 QString dobra(const QString& s) {
-    return s.toCaseFolded();
+    // Head-words are mostly ASCII, where folding is lowering; Qt's full folding
+    // is many times slower and the file holds thousands of them.
+    QString r(s.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(r.data());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c >= 0x80) return s.toCaseFolded();
+        out[i] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    }
+    return r;
 }
 
 } // namespace
@@ -24,48 +36,58 @@ QString dobra(const QString& s) {
 std::shared_ptr<const Dicionario> Dicionario::deBytes(const QByteArray& bytes) {
     auto d = std::make_shared<Dicionario>();
     d->bytes_ = bytes;
+    d->cabecalhos_.reserve(8192);
+    const char* p = bytes.constData();
+    const qsizetype n = bytes.size();
     qsizetype inicio = 0;
-    while (inicio < bytes.size()) {
-        qsizetype nl = bytes.indexOf('\n', inicio);
-        const qsizetype proximo = nl < 0 ? bytes.size() : nl + 1;
-        qsizetype fim = nl < 0 ? bytes.size() : nl;
-        if (fim > inicio && bytes[fim - 1] == '\r') --fim;
-        d->linhas_.append({inicio, fim});
-        inicio = proximo;
-    }
-    for (qsizetype i = 0; i < d->linhas_.size(); ++i) {
-        const Linha& l = d->linhas_[i];
-        // Only lines that could be a head-word are decoded here.
-        qsizetype a = l.inicio;
-        while (a < l.fim && (bytes[a] == ' ' || bytes[a] == '\t'))
+    while (inicio < n) {
+        const void* nl = std::memchr(p + inicio, '\n', size_t(n - inicio));
+        qsizetype fim = nl ? static_cast<const char*>(nl) - p : n;
+        const qsizetype proxima = nl ? fim + 1 : n;
+        if (fim > inicio && p[fim - 1] == '\r') --fim;
+        // Only lines that could be a head-word are decoded.
+        qsizetype a = inicio;
+        while (a < fim && (p[a] == ' ' || p[a] == '\t' || p[a] == '\v' || p[a] == '\f'))
             ++a;
-        if (a >= l.fim || bytes[a] != '>') continue;
-        const QString texto = d->linha(i);
-        const QString aparado = texto.trimmed();
-        if (aparado.startsWith(u'>')) d->palavras_.append(aparado.mid(1));
-        // A reading from the start stops at the first of equal head-words.
-        if (texto.startsWith(u'>')) {
-            const QString chave = dobra(texto);
-            if (!d->cabecalhos_.contains(chave)) d->cabecalhos_.insert(chave, i);
+        if (a < fim && p[a] == '>') {
+            const QString texto = decodifica(QByteArrayView(p + inicio, fim - inicio));
+            const QString aparado = texto.trimmed();
+            if (aparado.startsWith(u'>')) d->palavras_.append(aparado.mid(1));
+            // A reading from the start stops at the first of equal head-words.
+            if (a == inicio) {
+                const QString chave = dobra(texto);
+                if (!d->cabecalhos_.contains(chave)) d->cabecalhos_.insert(chave, proxima);
+            }
         }
+        inicio = proxima;
     }
     return d;
-}
-
-QString Dicionario::linha(qsizetype i) const {
-    const Linha& l = linhas_[i];
-    return decodifica(QByteArrayView(bytes_).sliced(l.inicio, l.fim - l.inicio));
 }
 
 std::optional<QString> Dicionario::definicao(const QString& palavra) const {
     const auto it = cabecalhos_.constFind(dobra(QStringLiteral(">") + palavra));
     if (it == cabecalhos_.constEnd()) return std::nullopt;
+    const qsizetype inicio = it.value();
+    // Up to the next line whose first character is ">".
+    qsizetype fim = bytes_.size();
+    if (inicio < bytes_.size() && bytes_[inicio] == '>') {
+        fim = inicio;
+    } else if (inicio > 0) {
+        const qsizetype proximo = bytes_.indexOf("\n>", inicio - 1);
+        if (proximo >= 0) fim = proximo + 1;
+    }
+    const QString bloco = decodifica(QByteArrayView(bytes_).sliced(inicio, fim - inicio));
     QString texto;
-    for (qsizetype i = it.value() + 1; i < linhas_.size(); ++i) {
-        const Linha& l = linhas_[i];
-        if (l.fim > l.inicio && bytes_[l.inicio] == '>') break;
-        texto += linha(i);
+    texto.reserve(bloco.size() + 64);
+    qsizetype a = 0;
+    while (a < bloco.size()) {
+        qsizetype nl = bloco.indexOf(u'\n', a);
+        const qsizetype proxima = nl < 0 ? bloco.size() : nl + 1;
+        if (nl < 0) nl = bloco.size();
+        const qsizetype fimLinha = nl > a && bloco[nl - 1] == u'\r' ? nl - 1 : nl;
+        texto += QStringView(bloco).sliced(a, fimLinha - a);
         texto += QStringLiteral("\r\n");
+        a = proxima;
     }
     return texto;
 }
@@ -139,6 +161,48 @@ QList<Destaque> DestaquesDoVerbete(const QString& texto, const QString& palavra)
     return destaques;
 }
 
+RichDoc VerbeteFormatado(const QString& texto, const QString& palavra, int recuo) {
+    RichCharFormat simples;
+    simples.pointSize = 11;
+    simples.color = 0x000001;
+    RichCharFormat cabeca = simples;
+    cabeca.bold = true;
+    cabeca.color = 0x000080;
+    RichCharFormat etiqueta = cabeca;
+    etiqueta.color = 0x008080;
+    // The format of every character, so highlights may overlap in any order.
+    const QList<Destaque> destaques = DestaquesDoVerbete(texto, palavra);
+    RichDoc doc;
+    qsizetype inicio = 0;
+    while (true) {
+        qsizetype fim = texto.indexOf(QStringLiteral("\r\n"), inicio);
+        const bool ultima = fim < 0;
+        if (ultima) fim = texto.size();
+        RichParagraph para;
+        para.leftIndent = recuo;
+        para.rightIndent = recuo;
+        qsizetype a = inicio;
+        while (a < fim) {
+            const RichCharFormat* formato = &simples;
+            qsizetype b = fim;
+            for (const Destaque& d : destaques) {
+                if (a >= d.inicio && a < d.inicio + d.tamanho) {
+                    formato = d.etiqueta ? &etiqueta : &cabeca;
+                    b = std::min(b, d.inicio + d.tamanho);
+                } else if (d.inicio > a) {
+                    b = std::min(b, d.inicio);
+                }
+            }
+            para.runs.append({texto.mid(a, b - a), *formato});
+            a = b;
+        }
+        doc.paragraphs.append(para);
+        if (ultima) break;
+        inicio = fim + 2;
+    }
+    return doc;
+}
+
 QString ImagemDoVerbete(const QString& palavra) {
     static const QHash<QString, QString> tabela{
         {QStringLiteral("JESUS"), QStringLiteral("n10")},
@@ -186,6 +250,12 @@ QByteArray EmbaralhaLinha(QByteArrayView linha) {
     saida.reserve(linha.size());
     for (const char ch : linha) {
         const int c = static_cast<unsigned char>(ch);
+        if (c == 0) {
+            // Outside the codes the shift is defined on; kept as it is.
+            saida += Escape;
+            saida += '0';
+            continue;
+        }
         int d = c - Deslocamento;
         if (d < 0) d += 255;
         if (d == '\n' || d == '\r') {
@@ -204,7 +274,12 @@ QByteArray DesembaralhaLinha(QByteArrayView linha) {
     for (qsizetype i = 0; i < linha.size(); ++i) {
         int d = static_cast<unsigned char>(linha[i]);
         if (linha[i] == Escape && i + 1 < linha.size()) {
-            d = linha[++i] == 'n' ? '\n' : '\r';
+            const char marca = linha[++i];
+            if (marca == '0') {
+                saida += '\0';
+                continue;
+            }
+            d = marca == 'n' ? '\n' : '\r';
         }
         int c = d + Deslocamento;
         if (c > 255) c -= 255;

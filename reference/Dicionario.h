@@ -4,6 +4,8 @@
 // once per run and shared by every dictionary window; read again when the
 // file on disk changes.
 
+#include "foundation/RichText.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -34,15 +36,10 @@ public:
     static constexpr qint64 TamanhoMaximo = 64 * 1024 * 1024;
 
 private:
-    struct Linha {
-        qsizetype inicio;
-        qsizetype fim; // before the line end
-    };
-    QString linha(qsizetype i) const;
     QByteArray bytes_;
-    QList<Linha> linhas_;
     QStringList palavras_;
-    QHash<QString, qsizetype> cabecalhos_; // case-folded ">word" line -> its index
+    // Case-folded ">word" line -> where the line after it starts.
+    QHash<QString, qsizetype> cabecalhos_;
 };
 
 // The list entry a search box's text leads to, starting at the selected
@@ -65,13 +62,20 @@ struct Destaque {
 // "lat.", "heb.", "aram." and "gr." in that order; what is missing is left out.
 QList<Destaque> DestaquesDoVerbete(const QString& texto, const QString& palavra);
 
+// The entry as the pane shows it: texto (lines ended by CR LF) in plain
+// 11-point practically-black text, its paragraphs indented by recuo twips on
+// both sides, with the highlights of DestaquesDoVerbete in bold dark blue
+// (the head-word) and bold dark cyan (the tags).
+RichDoc VerbeteFormatado(const QString& texto, const QString& palavra, int recuo);
+
 // Base name of the picture of a head-word ("n10"), "" when it has none: the
 // head-word, or its first word, in capitals is one the table names.
 QString ImagemDoVerbete(const QString& palavra);
 
 // The authoring scramble of a line of bib.dic and its inverse, on the line's
-// bytes. A byte whose shifted code would be a line break is written as a
-// two-byte escape, so the scrambled file keeps one line per line.
+// bytes. A byte whose shifted code would be a line break, and a NUL byte,
+// are written as two-byte escapes, so the scrambled file keeps one line per
+// line and every line comes back.
 QByteArray EmbaralhaLinha(QByteArrayView linha);
 QByteArray DesembaralhaLinha(QByteArrayView linha);
 // The whole of one file converted line by line into the other, lines ended by

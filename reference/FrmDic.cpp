@@ -28,11 +28,6 @@ namespace {
 
 bool autoriaLigada = false;
 
-constexpr QRgb AzulEscuro = qRgb(0, 0, 128);
-constexpr QRgb Ciano = qRgb(0, 128, 128);
-// Practically black, as the skins expect plain text to be.
-constexpr QRgb Texto = qRgb(0, 0, 1);
-
 } // namespace
 
 void FrmDic::defineAutoria(bool ligada) {
@@ -220,18 +215,7 @@ void FrmDic::List1_Click(int index) {
     if (!definicao) return;
 
     const QString texto = w + QStringLiteral("\r\n") + *definicao;
-    MostraRecuado(RichTextBox1, texto);
-    RichTextBox1->selectAll();
-    RichTextBox1->setSelBold(false);
-    RichTextBox1->setSelFontSize(11);
-    RichTextBox1->setSelColor(QColor::fromRgb(Texto));
-    const QString mostrado = RichTextBox1->Text();
-    for (const Destaque& d : DestaquesDoVerbete(mostrado, w)) {
-        RichTextBox1->setSelStart(int(d.inicio));
-        RichTextBox1->setSelLength(int(d.tamanho));
-        RichTextBox1->setSelBold(true);
-        RichTextBox1->setSelColor(QColor::fromRgb(d.etiqueta ? Ciano : AzulEscuro));
-    }
+    RichTextBox1->setRichDoc(VerbeteFormatado(texto, w, Recuo));
     RichTextBox1->setSelStart(0);
     const QString imagem = ImagemDoVerbete(w);
     if (!imagem.isEmpty()) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # libFuzzer runs over the parsers (references, settings files, RTF, a note
-# shown in its pane, the testament text loader) and the search boxes.
+# shown in its pane, the testament text loader, the dictionary and its word
+# index with the hot-word scanners) and the search boxes.
 # Not part of CI.
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET] [NAME_FILTER]
 #   scripts/fuzz.sh 600 fuzz_rtf     # ten minutes of the RTF reader only
@@ -26,7 +27,8 @@ flags=(-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -I"$root"
 core=(foundation/FindText.cpp foundation/TextBuffer.cpp foundation/Livros.cpp
       foundation/FrmBib.cpp foundation/Referencia.cpp foundation/Trecho.cpp foundation/Config.cpp
       foundation/RichText.cpp settings/clsRegistryAccess.cpp search/SelecionarLogica.cpp
-      search/BuscaLogica.cpp search/ContaLogica.cpp)
+      search/BuscaLogica.cpp search/ContaLogica.cpp foundation/Pastas.cpp
+      foundation/IndicePalavras.cpp foundation/PalavraNoPonto.cpp reference/Dicionario.cpp)
 
 cd "$root"
 found=0
@@ -56,6 +58,8 @@ for target in tests/fuzz/fuzz_*.cpp; do
       # Qt and fontconfig keep caches for the whole process, never freed.
       options=(-detect_leaks=0)
       environment=(ASAN_OPTIONS=detect_leaks=0) ;;
+    fuzz_dicionario)
+      max_len=65536 ;;
     fuzz_texto)
       max_len=262144
       seeds=(tests/fixtures/mini tests/fixtures/noend) ;;

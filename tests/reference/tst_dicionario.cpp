@@ -189,7 +189,7 @@ void TestDicionario::embaralhaTodoOArquivo() {
 
 void TestDicionario::embaralhaGuardaQuebras() {
     QByteArray linha;
-    for (int c = 1; c <= 255; ++c)
+    for (int c = 0; c <= 255; ++c)
         if (c != '\n' && c != '\r') linha += char(c);
     const QByteArray e = EmbaralhaLinha(linha);
     QVERIFY(!e.contains('\n'));
