@@ -8,6 +8,7 @@
 #include "foundation/FrmBib.h"
 #include "foundation/Inicio.h"
 #include "foundation/Pastas.h"
+#include "reference/FrmDic.h"
 #include "search/Busca.h"
 #include "search/Conta.h"
 #include "search/FrmSelecionar.h"
@@ -113,6 +114,10 @@ int main(int argc, char** argv) {
                                       &QEventLoop::quit);
                      if (f->pesquisando()) loop.exec();
                  });
+             }},
+            {4, "dictionary",
+             [](Principal& q) {
+                 com<FrmDic>(q, [](FrmDic* d) { d->procura(QStringLiteral("abraham")); });
              }},
             {7, "wheretolook", {}},
             {8, "prophecies", {}},

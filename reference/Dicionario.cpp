@@ -155,7 +155,8 @@ QList<Destaque> DestaquesDoVerbete(const QString& texto, const QString& palavra)
     }
     for (const QString& tag : {QStringLiteral("lat."), QStringLiteral("heb."),
                                QStringLiteral("aram."), QStringLiteral("gr.")}) {
-        const qsizetype p = texto.indexOf(tag, 0, Qt::CaseInsensitive);
+        // As the tags are written: "Heb." is the book of Hebrews, no tag.
+        const qsizetype p = texto.indexOf(tag, 0, Qt::CaseSensitive);
         if (p >= 0) destaques.append({p, tag.size(), true});
     }
     return destaques;

@@ -59,7 +59,9 @@ struct Destaque {
     bool etiqueta; // a language tag (dark cyan), else the head-word (dark blue)
 };
 // Where the head-word first occurs in texto (ignoring case), then the first
-// "lat.", "heb.", "aram." and "gr." in that order; what is missing is left out.
+// "lat.", "heb.", "aram." and "gr." in that order, in small letters as tags are
+// written (a reference to Hebrews, "Heb.11:8", is no tag); what is missing is
+// left out.
 QList<Destaque> DestaquesDoVerbete(const QString& texto, const QString& palavra);
 
 // The entry as the pane shows it: texto (lines ended by CR LF) in plain

@@ -136,13 +136,14 @@ void FrmDic::criaLayout() {
     ladoWidget->setObjectName(QStringLiteral("PicLado"));
     ladoWidget->setLayout(lado);
     lado->setContentsMargins(0, 0, 0, 0);
-    ladoWidget->setMinimumWidth(150);
-    ladoWidget->setMaximumWidth(260);
+    ladoWidget->setMinimumWidth(110);
+    ladoWidget->setMaximumWidth(240);
 
     auto* corpo = new QHBoxLayout;
     corpo->setContentsMargins(4, 0, 4, 4);
-    corpo->addWidget(ladoWidget);
-    corpo->addWidget(RichTextBox1, 1);
+    // The definition gets the larger share of a narrow window.
+    corpo->addWidget(ladoWidget, 2);
+    corpo->addWidget(RichTextBox1, 5);
 
     auto* tudo = new QVBoxLayout(this);
     tudo->setContentsMargins(0, 0, 0, 0);

@@ -150,6 +150,11 @@ void TestDicionario::destaques() {
     QCOMPARE(d[3].inicio, texto.indexOf(QStringLiteral("gr.")));
     QVERIFY(d[1].etiqueta && d[2].etiqueta && d[3].etiqueta);
     QVERIFY(DestaquesDoVerbete(QStringLiteral("nothing here"), QStringLiteral("EVE")).isEmpty());
+    // A reference to Hebrews is no language tag.
+    const QString hebreus = QStringLiteral("EVE\r\nHeb.11:8; heb. x");
+    const QList<Destaque> h = DestaquesDoVerbete(hebreus, QStringLiteral("EVE"));
+    QCOMPARE(h.size(), 2);
+    QCOMPARE(h[1].inicio, hebreus.indexOf(QStringLiteral("heb.")));
 }
 
 void TestDicionario::imagens() {
