@@ -76,7 +76,7 @@ const QSet<QString>& palavrasFuncionais() {
               "because", "been",  "before",  "being",   "both",    "but",   "by",    "can",
               "did",     "do",    "even",    "every",   "for",     "from",  "had",   "hath",
               "have",    "he",    "her",     "him",     "his",     "how",   "i",     "if",
-              "in",      "into",  "is",      "it",      "its",     "let",   "may",   "me",
+              "in",      "into",  "is",      "it",      "its",     "let",   "lo",    "may",   "me",
               "more",    "my",    "neither", "no",      "nor",     "not",   "o",     "of",
               "oh",      "on",    "one",     "or",      "our",     "out",   "over",  "own",
               "said",    "shall", "she",     "so",      "some",    "such",  "than",  "that",
@@ -312,6 +312,24 @@ bool leProprios(const QString& arquivo, QList<Verbete>& verbetes) {
     return true;
 }
 
+// The first reference of the short form in texto that gives no passage; ""
+// when every one does.
+QString referenciaSemPassagem(const QString& texto, const FrmBib& bib) {
+    static const QRegularExpression referencia = [] {
+        QStringList abreviaturas;
+        for (int n = 1; n <= TotalLivros; ++n)
+            abreviaturas << QRegularExpression::escape(Abreviaturas(n));
+        return QRegularExpression(QStringLiteral("(?<![\\w.:-])(") + abreviaturas.join(u'|') +
+                                  QStringLiteral(")\\.\\d+(:\\d+(-\\d+)?)?(?![\\w:-])"));
+    }();
+    for (auto it = referencia.globalMatch(texto); it.hasNext();) {
+        QString ref = it.next().captured(0);
+        const QString escrita = ref;
+        if (ExtraiTrecho(ref, bib).isEmpty()) return escrita;
+    }
+    return {};
+}
+
 // The word a reader's pointer finds at the start of a head-word.
 QString primeiraPalavra(const QString& palavra) {
     qsizetype fim = 0;
@@ -337,6 +355,24 @@ int main(int argc, char** argv) {
     bib.carrega(out.absolutePath());
     if (!bib.problema().isEmpty()) return fail(bib.problema());
 
+    // Our own entries first: a fault in them fails the build at once.
+    QList<QList<Verbete>> proprios;
+    for (int a = 2; a < argc; ++a) {
+        const QString arquivo = QString::fromLocal8Bit(argv[a]);
+        QList<Verbete> lidos;
+        if (!leProprios(arquivo, lidos)) return fail(QStringLiteral("cannot read ") + arquivo);
+        for (const Verbete& v : lidos) {
+            if (v.palavra.isEmpty()) return fail(QStringLiteral("empty head-word in ") + arquivo);
+            for (const QString& linha : v.linhas) {
+                const QString ruim = referenciaSemPassagem(linha, bib);
+                if (!ruim.isEmpty())
+                    return fail(QStringLiteral("reference %1 of %2 in %3 gives no passage")
+                                    .arg(ruim, v.palavra, arquivo));
+            }
+        }
+        proprios.append(lidos);
+    }
+
     sword::SWMgr mgr;
     sword::SWModule* nave = mgr.getModule("Nave");
     if (!nave) return fail(QStringLiteral("no Nave module found (install sword-dict-naves)"));
@@ -354,12 +390,8 @@ int main(int argc, char** argv) {
     for (qsizetype i = 0; i < verbetes.size(); ++i)
         if (!porPalavra.contains(verbetes[i].palavra.toCaseFolded()))
             porPalavra.insert(verbetes[i].palavra.toCaseFolded(), i);
-    for (int a = 2; a < argc; ++a) {
-        QList<Verbete> proprios;
-        const QString arquivo = QString::fromLocal8Bit(argv[a]);
-        if (!leProprios(arquivo, proprios)) return fail(QStringLiteral("cannot read ") + arquivo);
-        for (Verbete& v : proprios) {
-            if (v.palavra.isEmpty()) return fail(QStringLiteral("empty head-word in ") + arquivo);
+    for (QList<Verbete>& lidos : proprios) {
+        for (Verbete& v : lidos) {
             const auto it = porPalavra.constFind(v.palavra.toCaseFolded());
             if (it != porPalavra.constEnd()) {
                 verbetes[it.value()].linhas += v.linhas;

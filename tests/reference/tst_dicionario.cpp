@@ -9,6 +9,7 @@
 #include "foundation/Trecho.h"
 #include "reference/Dicionario.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void embaralhaGuardaQuebras();
     void dadosGerados();
     void cadaReferenciaGeradaDaPassagem();
+    void entradasProprias();
     void cli();
 };
 
@@ -222,7 +224,8 @@ void TestDicionario::dadosGerados() {
     const IndicePalavras indice = IndicePalavras::le(programDir() + QStringLiteral("/dic.inx"));
     for (const char* w : {"ABRAHAM", "jesus", "Gethsemane", "Eve", "Moses"})
         QVERIFY2(indice.contem(QString::fromLatin1(w)), w);
-    for (const char* w : {"the", "and", "of", "unto", "that", "shall", "a", "JESUS, THE CHRIST"})
+    for (const char* w :
+         {"the", "and", "of", "unto", "that", "shall", "a", "lo", "JESUS, THE CHRIST"})
         QVERIFY2(!indice.contem(QString::fromLatin1(w)), w);
     QVERIFY(indice.tamanho() > 4000);
 }
@@ -250,6 +253,42 @@ void TestDicionario::cadaReferenciaGeradaDaPassagem() {
     // Nave's own forms ("Ge 11:26") are all rewritten.
     static const QRegularExpression nave(QStringLiteral("\\b(Ge|Ex|Ro|Lu|Joh|Mt|Isa) \\d+:\\d+"));
     QVERIFY2(!nave.match(texto).hasMatch(), qPrintable(nave.match(texto).captured(0)));
+}
+
+// The converter merges our own entries: a new head-word in its place, text
+// for one Nave's has after Nave's entry; a reference without a passage fails.
+void TestDicionario::entradasProprias() {
+    QTemporaryDir dir;
+    for (const char* f : {"old.txt", "New.txt"})
+        QVERIFY(QFile::copy(programDir() + u'/' + QLatin1String(f), dir.filePath(QLatin1String(f))));
+    const QString proprias = dir.filePath(QStringLiteral("own.dic"));
+    QVERIFY(gravaArquivo(proprias, "Not part of any entry\n>SEAH\nA dry measure Gn.18:6\n\n"
+                                   ">Ephah\nOur own line about the ephah.\n"));
+    const QString conversor = programDir() + QStringLiteral("/tools/nave2dic");
+    QProcess p;
+    p.start(conversor, {dir.path(), proprias});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(p.readAllStandardOutput().contains("dropped"));
+    const auto d = Dicionario::le(dir.filePath(QStringLiteral("bib.dic")));
+    const QStringList& palavras = d->palavras();
+    const qsizetype seah = palavras.indexOf(QStringLiteral("SEAH"));
+    QVERIFY(seah > 0);
+    QVERIFY(palavras[seah - 1].compare(QStringLiteral("SEAH"), Qt::CaseInsensitive) < 0);
+    QVERIFY(palavras[seah + 1].compare(QStringLiteral("SEAH"), Qt::CaseInsensitive) > 0);
+    QCOMPARE(d->definicao(QStringLiteral("SEAH")).value_or(QString()),
+             QStringLiteral("A dry measure Gn.18:6\r\n"));
+    QCOMPARE(palavras.count(QStringLiteral("EPHAH")), 1);
+    const QString efa = d->definicao(QStringLiteral("EPHAH")).value_or(QString());
+    QVERIFY(efa.startsWith(QStringLiteral("1. A son of Midian")));
+    QVERIFY(efa.endsWith(QStringLiteral("\r\nOur own line about the ephah.\r\n")));
+    QVERIFY(IndicePalavras::le(dir.filePath(QStringLiteral("dic.inx"))).contem(u"seah"));
+
+    QVERIFY(gravaArquivo(proprias, ">SEAH\nA measure Gn.99:1\n"));
+    p.start(conversor, {dir.path(), proprias});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY(p.readAllStandardError().contains("Gn.99:1"));
 }
 
 void TestDicionario::cli() {
