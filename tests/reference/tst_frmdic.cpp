@@ -41,6 +41,8 @@ private Q_SLOTS:
     void barraDeFerramentas();
     void escFecha();
     void botoesDeAutoria();
+    void semDicionario_data();
+    void semDicionario();
 
 private:
     void abre(FrmDic& w);
@@ -293,6 +295,34 @@ void TestFrmDic::botoesDeAutoria() {
     QFile dic(dir_->filePath(QStringLiteral("bib.dic")));
     QVERIFY(dic.open(QIODevice::ReadOnly));
     QCOMPARE(dic.readAll(), dicFixture() + "\r\n");
+}
+
+void TestFrmDic::semDicionario_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("missing") << QByteArray();
+    QByteArray binario;
+    for (int i = 0; i < 200000; ++i)
+        binario += char((i * 40503u) >> 7);
+    QTest::newRow("binary") << binario;
+    QTest::newRow("no head-word line") << QByteArray("words\r\nand more words\r\n");
+}
+
+// A damaged dictionary gives an empty (or partial) window that still works.
+void TestFrmDic::semDicionario() {
+    QFETCH(QByteArray, bytes);
+    const QString arquivo = dir_->filePath(QStringLiteral("bib.dic"));
+    QVERIFY(QFile::remove(arquivo));
+    if (!bytes.isEmpty()) QVERIFY(gravaArquivo(arquivo, bytes));
+    FrmDic w;
+    abre(w);
+    QTest::keyClicks(w.Text1, QStringLiteral("abr"));
+    QTest::keyClick(w.Text1, Qt::Key_Backspace);
+    QTest::keyClicks(w.Text1, QStringLiteral("z"));
+    if (w.List1->count() == 0) {
+        QCOMPARE(w.windowTitle(), QStringLiteral("Dicionário"));
+        QCOMPARE(w.Text1->text(), QStringLiteral("z"));
+        QVERIFY(w.RichTextBox1->Text().isEmpty());
+    }
 }
 
 LUMORA_TEST(TestFrmDic);

@@ -261,6 +261,8 @@ void TestPrincipal::toolbarAndMenuOpenTheirWindows_data() {
                           << "Busca";
     QTest::newRow("select") << 3 << "mnSelecionar"
                             << "FrmSelecionar";
+    QTest::newRow("dictionary") << 4 << "MnDic"
+                                << "FrmDic";
     QTest::newRow("where to look") << 7 << "MnAutoAjuda"
                                    << "FrmAutoAjuda";
     QTest::newRow("prophecies") << 8 << "MnProfecias"
