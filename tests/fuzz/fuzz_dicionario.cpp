@@ -18,6 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SearchListBox(texto.left(8), palavras, int(size % 5) - 1, index);
     PrimeiroComPrefixo(palavras, texto.left(4));
     DestaquesDoVerbete(texto, texto.left(6));
+    // The shown entry keeps every character, whatever the highlights.
+    const RichDoc doc = VerbeteFormatado(texto, texto.left(3), 100);
+    qsizetype caracteres = 0;
+    for (const RichParagraph& para : doc.paragraphs)
+        caracteres += para.text().size() + 2;
+    if (caracteres - 2 != texto.size()) __builtin_trap();
     ImagemDoVerbete(texto.left(20));
     if (DesembaralhaLinha(EmbaralhaLinha(bytes)) != bytes) __builtin_trap();
 

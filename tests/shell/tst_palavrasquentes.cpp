@@ -36,6 +36,7 @@ private Q_SLOTS:
     void cadaPainel_data();
     void cadaPainel();
     void primeiroDicionarioAberto();
+    void barraDoDicionario();
 };
 
 namespace {
@@ -193,6 +194,28 @@ void TestPalavrasQuentes::primeiroDicionarioAberto() {
     QTest::mouseMove(pane->viewport(), abraao);
     QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, abraao);
     QCOMPARE(dicionarios(p)[1]->windowTitle(), QStringLiteral("Dic - ABRAHAM"));
+}
+
+// The dictionary's first two buttons open the searches on the head-word.
+void TestPalavrasQuentes::barraDoDicionario() {
+    Principal p;
+    p.resize(1280, 700);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    p.Img[4]->trigger();
+    FrmDic* dic = dicionarios(p).value(0);
+    QVERIFY(dic);
+    QTest::keyClicks(dic->Text1, QStringLiteral("gethse"));
+    QCOMPARE(dic->palavraAtual(), QStringLiteral("GETHSEMANE"));
+    QTest::mouseClick(dic->Image1[0], Qt::LeftButton);
+    auto* selecionar = qobject_cast<FrmSelecionar*>(p.mdiArea()->activeSubWindow()->widget());
+    QVERIFY(selecionar);
+    QCOMPARE(selecionar->Text1->text(), QStringLiteral("GETHSEMANE"));
+    QTest::mouseClick(dic->Image1[1], Qt::LeftButton);
+    auto* busca = qobject_cast<Busca*>(p.mdiArea()->activeSubWindow()->widget());
+    QVERIFY(busca);
+    QCOMPARE(busca->Text1->text(), QStringLiteral("GETHSEMANE"));
+    QCOMPARE(p.mdiArea()->subWindowList().size(), 3);
 }
 
 LUMORA_TEST(TestPalavrasQuentes);
