@@ -4,6 +4,7 @@
 #include "foundation/Inicio.h"
 #include "foundation/Pastas.h"
 #include "foundation/Trecho.h"
+#include "reference/Dicionario.h"
 #include "search/ContaLogica.h"
 #include "search/SelecionarLogica.h"
 #include "update/GetUpdate.h"
@@ -32,6 +33,8 @@ const char* const usage =
     "--no-whole-word, --all: all of them)\n"
     "  update-check  asks the update service for a newer version (--url ADDRESS of the service,\n"
     "                --timeout SECONDS); downloads nothing\n"
+    "  dict WORD     the dictionary entry the dictionary window shows for WORD typed into it\n"
+    "  dict --list   the dictionary's head-words in file order\n"
     "\n"
     "Options:\n"
     "  --home DIR    program folder holding old.txt and New.txt\n"
@@ -223,6 +226,32 @@ int comandoUpdateCheck(const Linha& l) {
     return SemServico;
 }
 
+// "dict WORD", "dict --list": the dictionary as its window shows it.
+int comandoDict(const Linha& l) {
+    bool lista = false;
+    for (const QString& o : l.opcoes) {
+        if (o == u"--list")
+            lista = true;
+        else
+            return usageError(QStringLiteral("unknown option ") + o);
+    }
+    if (lista && !l.argumentos.isEmpty())
+        return usageError(QStringLiteral("dict --list takes no argument"));
+    if (!lista && l.argumentos.size() != 1)
+        return usageError(QStringLiteral("dict takes one argument"));
+    const auto dicionario = Dicionario::le(PastaPrograma() + QStringLiteral("/bib.dic"));
+    const QStringList& palavras = dicionario->palavras();
+    if (palavras.isEmpty())
+        write(stderr,
+              QStringLiteral("lumora-cli: no head-word in %1/bib.dic\n").arg(PastaPrograma()));
+    if (lista) return result(palavras.join(u'\n'), !palavras.isEmpty(), !palavras.isEmpty());
+    const int i = PrimeiroComPrefixo(palavras, l.argumentos[0]);
+    if (i < 0) return 1;
+    QString definicao = dicionario->definicao(palavras[i]).value_or(QString());
+    definicao.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return result(palavras[i] + u'\n' + definicao, true, false);
+}
+
 // The commands of the store and the references, which take no options.
 int comandoTexto(const Linha& l) {
     if (!l.opcoes.isEmpty()) return usageError(QStringLiteral("unknown option ") + l.opcoes[0]);
@@ -280,7 +309,8 @@ int executa(const QStringList& args) {
     const std::pair<const char*, Comando> comandos[] = {
         {"passage", comandoTexto}, {"title", comandoTexto},   {"verse", comandoTexto},
         {"book", comandoTexto},    {"hints", comandoTexto},   {"count", comandoCount},
-        {"find", comandoFind},     {"folders", comandoTexto}, {"update-check", comandoUpdateCheck}};
+        {"find", comandoFind},     {"folders", comandoTexto}, {"update-check", comandoUpdateCheck},
+        {"dict", comandoDict}};
     for (const auto& [nome, comando] : comandos) {
         if (linha.comando != QLatin1String(nome)) continue;
         DefinePastas(ResolvePastas(linha.home, QCoreApplication::applicationDirPath()));

@@ -6,6 +6,7 @@
 #include "foundation/Inicio.h"
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
+#include "reference/FrmDic.h"
 #include "shell/Principal.h"
 
 #include <QApplication>
@@ -28,7 +29,13 @@ int main(int argc, char** argv) {
                                   QStringLiteral("Program folder holding old.txt and New.txt."),
                                   QStringLiteral("DIR"));
     parser.addOption(home);
+    const QCommandLineOption autoria(
+        QStringLiteral("authoring"),
+        QStringLiteral(
+            "Show the dictionary's buttons that scramble bib.dic into dic.txt and back."));
+    parser.addOption(autoria);
     parser.process(app);
+    FrmDic::defineAutoria(parser.isSet(autoria));
 
     Apresenta splash;
     splash.show();

@@ -9,6 +9,7 @@
 #include "foundation/Inicio.h"
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
+#include "reference/FrmDic.h"
 #include "search/Busca.h"
 #include "search/Conta.h"
 #include "search/FrmSelecionar.h"
@@ -117,6 +118,10 @@ int main(int argc, char** argv) {
                                       &QEventLoop::quit);
                      if (f->pesquisando()) loop.exec();
                  });
+             }},
+            {4, "dictionary",
+             [](Principal& q) {
+                 com<FrmDic>(q, [](FrmDic* d) { d->procura(QStringLiteral("abraham")); });
              }},
             {7, "wheretolook", {}},
             {8, "prophecies", {}},

@@ -2,6 +2,7 @@
 
 #include "AutoAjudaLogica.h"
 #include "foundation/Janela.h"
+#include "foundation/PalavrasQuentes.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
 
@@ -117,6 +118,7 @@ void FrmAutoAjuda::criaControles() {
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
 
     Rich1 = new RichTextBox(this);
+    LigaPalavrasQuentes(Rich1, this);
     Rich1->setObjectName(QStringLiteral("Rich1"));
 
     // The lists span the window; the pane takes all the room right of the

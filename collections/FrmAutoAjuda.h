@@ -3,6 +3,8 @@
 // to it. A group, then one of its topics, then one of the topic's passages;
 // a small toolbar prints, copies or exports the pane, or closes the window.
 
+#include "foundation/Abridor.h"
+
 #include <QWidget>
 
 #include <array>
@@ -13,7 +15,7 @@ class QListWidget;
 class QToolButton;
 class RichTextBox;
 
-class FrmAutoAjuda final : public QWidget {
+class FrmAutoAjuda final : public QWidget, public UsaAbridor {
     Q_OBJECT
 public:
     // Opens on the first passage of the first topic of the first group.

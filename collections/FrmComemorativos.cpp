@@ -2,6 +2,7 @@
 
 #include "ComemorativosLogica.h"
 #include "foundation/Janela.h"
+#include "foundation/PalavrasQuentes.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
 
@@ -52,6 +53,7 @@ void FrmComemorativos::criaControles() {
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     Rich1 = new RichTextBox(this);
+    LigaPalavrasQuentes(Rich1, this);
     Rich1->setObjectName(QStringLiteral("Rich1"));
     Rich1->setLocked(true);
 

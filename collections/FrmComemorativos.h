@@ -2,6 +2,8 @@
 // Bible reading for special days: the user picks a day and the pane shows
 // its heading and readings, ready to print.
 
+#include "foundation/Abridor.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -9,7 +11,7 @@ class QLabel;
 class QPushButton;
 class RichTextBox;
 
-class FrmComemorativos final : public QWidget {
+class FrmComemorativos final : public QWidget, public UsaAbridor {
     Q_OBJECT
 public:
     explicit FrmComemorativos(QWidget* parent = nullptr);

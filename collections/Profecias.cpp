@@ -2,6 +2,7 @@
 
 #include "ProfeciasLogica.h"
 #include "foundation/Janela.h"
+#include "foundation/PalavrasQuentes.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
 
@@ -119,12 +120,14 @@ void Profecias::criaControles() {
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Label1 = legenda(Picture2, "Label1");
     Rich1 = new RichTextBox(this);
+    LigaPalavrasQuentes(Rich1, this);
     Rich1->setObjectName(QStringLiteral("Rich1"));
     Rich1->setLocked(true);
     Picture3 = new BarraLegenda(this);
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Label2 = legenda(Picture3, "Label2");
     Rich2 = new RichTextBox(this);
+    LigaPalavrasQuentes(Rich2, this);
     Rich2->setObjectName(QStringLiteral("Rich2"));
     Rich2->setLocked(true);
 

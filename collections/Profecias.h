@@ -3,6 +3,8 @@
 // the chosen one shows in the upper pane and its fulfilment in the lower one,
 // and both together can be printed, copied or opened in the word processor.
 
+#include "foundation/Abridor.h"
+
 #include <QWidget>
 
 #include <array>
@@ -12,7 +14,7 @@ class QListWidget;
 class QToolButton;
 class RichTextBox;
 
-class Profecias final : public QWidget {
+class Profecias final : public QWidget, public UsaAbridor {
     Q_OBJECT
 public:
     explicit Profecias(QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "TemasLogica.h"
 #include "foundation/Janela.h"
+#include "foundation/PalavrasQuentes.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
 
@@ -178,6 +179,7 @@ void Temas::criaControles() {
     });
 
     Rich1 = new RichTextBox(this);
+    LigaPalavrasQuentes(Rich1, this);
     Rich1->setObjectName(QStringLiteral("Rich1"));
     Rich1->move(px(LarguraLado), px(AlturaCabecalho));
 

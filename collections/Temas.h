@@ -3,6 +3,8 @@
 // shows its title and every passage that tells it. The header names the
 // collection, steps through the five with two arrows and prints the pane.
 
+#include "foundation/Abridor.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -14,7 +16,7 @@ class QListWidget;
 class QToolButton;
 class RichTextBox;
 
-class Temas final : public QWidget {
+class Temas final : public QWidget, public UsaAbridor {
     Q_OBJECT
 public:
     // Opens on collection 0..4 (0 = "Parables of Jesus") with its first topic shown.

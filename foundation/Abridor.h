@@ -20,6 +20,9 @@ public:
     // "Mt.5:14-16". Nothing opens until the shell has those windows.
     virtual void abreDicionario(const QString& palavra) { (void)palavra; }
     virtual void abreTrecho(const QString& referencia) { (void)referencia; }
+    // A new verse finder, or a new testament search, with termo in its search box.
+    virtual void abreSelecionar(const QString& termo) { (void)termo; }
+    virtual void abreBusca(const QString& termo) { (void)termo; }
 
 protected:
     Abridor() = default;

@@ -6,6 +6,7 @@
 #include "foundation/FrmDica.h"
 #include "foundation/Janela.h"
 #include "foundation/Mensagem.h"
+#include "foundation/PalavrasQuentes.h"
 #include "foundation/Pastas.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
@@ -164,6 +165,7 @@ void Biblia::criaControles() {
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->hide();
     RichTextBox2 = new RichTextBox(this);
+    LigaPalavrasQuentes(RichTextBox2, this);
     RichTextBox2->setObjectName(QStringLiteral("RichTextBox2"));
     RichTextBox2->setLocked(true);
 

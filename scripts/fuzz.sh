@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # libFuzzer runs over the parsers (references, settings files, RTF, a note
-# shown in its pane, the testament text loader, the update service's reply)
-# and the search boxes.
+# shown in its pane, the testament text loader, the update service's reply,
+# the dictionary and its word index with the hot-word scanners) and the search boxes.
 # Not part of CI.
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET] [NAME_FILTER]
 #   scripts/fuzz.sh 600 fuzz_rtf     # ten minutes of the RTF reader only
@@ -27,7 +27,8 @@ flags=(-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -I"$root"
 core=(foundation/FindText.cpp foundation/TextBuffer.cpp foundation/Livros.cpp
       foundation/FrmBib.cpp foundation/Referencia.cpp foundation/Trecho.cpp foundation/Config.cpp
       foundation/RichText.cpp settings/clsRegistryAccess.cpp search/SelecionarLogica.cpp
-      search/BuscaLogica.cpp search/ContaLogica.cpp)
+      search/BuscaLogica.cpp search/ContaLogica.cpp foundation/Pastas.cpp
+      foundation/IndicePalavras.cpp foundation/PalavraNoPonto.cpp reference/Dicionario.cpp)
 
 cd "$root"
 found=0
@@ -59,6 +60,8 @@ for target in tests/fuzz/fuzz_*.cpp; do
       environment=(ASAN_OPTIONS=detect_leaks=0) ;;
     fuzz_resposta)
       sources+=(update/SobreLogica.cpp update/UpLogica.cpp foundation/Pastas.cpp) ;;
+    fuzz_dicionario)
+      max_len=65536 ;;
     fuzz_texto)
       max_len=262144
       seeds=(tests/fixtures/mini tests/fixtures/noend) ;;

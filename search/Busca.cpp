@@ -5,6 +5,7 @@
 #include "foundation/FrmDica.h"
 #include "foundation/Janela.h"
 #include "foundation/Mensagem.h"
+#include "foundation/PalavrasQuentes.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
 
@@ -130,6 +131,7 @@ void Busca::criaControles() {
     Label2->setFont(titulo);
 
     RichTextBox1 = new RichTextBox(this);
+    LigaPalavrasQuentes(RichTextBox1, this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     pintaFaixa();
 

@@ -3,6 +3,8 @@
 // through its own testament one chapter per press, and a pane showing the
 // chapter with every hit marked.
 
+#include "foundation/Abridor.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -13,7 +15,7 @@ class QToolButton;
 class RichTextBox;
 class TextBuffer;
 
-class Busca final : public QWidget {
+class Busca final : public QWidget, public UsaAbridor {
     Q_OBJECT
 public:
     explicit Busca(QWidget* parent = nullptr);

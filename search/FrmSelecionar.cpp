@@ -3,6 +3,7 @@
 #include "foundation/FrmBib.h"
 #include "foundation/Janela.h"
 #include "foundation/Mensagem.h"
+#include "foundation/PalavrasQuentes.h"
 #include "foundation/Pastas.h"
 #include "foundation/RichTextBox.h"
 #include "foundation/Saida.h"
@@ -258,8 +259,10 @@ void FrmSelecionar::criaBarras() {
 
     RichTextBox1 = new RichTextBox(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    RichTextBox1->viewport()->setMouseTracking(true);
-    RichTextBox1->viewport()->installEventFilter(this);
+    quentes = new PalavrasQuentes(RichTextBox1, PalavrasQuentes::Variante::Cabecalhos,
+                                  [this](const PalavrasQuentes::Alvo& alvo) { clicaQuente(alvo); });
+    quentes->defineCabecalhoExtra(
+        [this](const QPoint& pos, int& paragrafo) { return cabecalhoNoPonto(pos, paragrafo); });
     RichTextBox1->setMouseIcon(QCursor(Qt::PointingHandCursor));
 
     XPprogress1 = new QProgressBar(this);
@@ -610,7 +613,7 @@ void FrmSelecionar::mostraNoLeitor(RichTextBox* pagina, int verso) {
     if (linha >= 0) barra->setValue(barra->value() + pagina->cursorRect().top());
 }
 
-void FrmSelecionar::passaMouse(const QPoint& pos) {
+QString FrmSelecionar::cabecalhoNoPonto(const QPoint& pos, int& paragrafo) const {
     const QTextCursor cursor = RichTextBox1->cursorForPosition(pos);
     const QTextBlock bloco = cursor.block();
     const QString linha = bloco.text();
@@ -630,36 +633,27 @@ void FrmSelecionar::passaMouse(const QPoint& pos) {
             if (texto.contains(noDocumento)) titulo = tituloDaLinha(linha);
         }
     }
-    if (!titulo.isEmpty()) {
-        sobMouse_ = QChar(u'\u00B7') + titulo + QChar(u'\u00B7');
-        // The entry's verse line follows its heading.
-        const QString verso = bloco.next().text();
-        qsizetype digitos = 0;
-        while (digitos < verso.size() && digitos < 4 && verso[digitos].isDigit())
-            ++digitos;
-        versoSobMouse_ = verso.left(digitos).toInt();
-        RichTextBox1->setMousePointer(RichTextBox::CustomPointer);
-    } else {
-        sobMouse_.clear();
-        RichTextBox1->setMousePointer(RichTextBox::DefaultPointer);
+    if (titulo.isEmpty()) return {};
+    paragrafo = bloco.blockNumber();
+    return QChar(u'\u00B7') + titulo + QChar(u'\u00B7');
+}
+
+void FrmSelecionar::clicaQuente(const PalavrasQuentes::Alvo& alvo) {
+    if (alvo.tipo != PalavrasQuentes::Alvo::Tipo::Cabecalho) {
+        if (abridor()) abridor()->abreDicionario(alvo.texto);
+        return;
     }
+    // The entry's verse line follows its heading.
+    const QString verso = RichTextBox1->document()->findBlockByNumber(alvo.paragrafo).next().text();
+    qsizetype digitos = 0;
+    while (digitos < verso.size() && digitos < 4 && verso[digitos].isDigit())
+        ++digitos;
+    const int numero = verso.left(digitos).toInt();
+    if (alvo.texto.size() > 1 && capitulo2(alvo.texto.mid(1, alvo.texto.size() - 2)) && pagina_)
+        mostraNoLeitor(pagina_, numero);
 }
 
 bool FrmSelecionar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == RichTextBox1->viewport()) {
-        if (event->type() == QEvent::MouseMove) {
-            passaMouse(static_cast<QMouseEvent*>(event)->position().toPoint());
-        } else if (event->type() == QEvent::MouseButtonRelease &&
-                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            // A click without a move before it still names what lies under it.
-            passaMouse(static_cast<QMouseEvent*>(event)->position().toPoint());
-            if (RichTextBox1->MousePointer() == RichTextBox::CustomPointer &&
-                sobMouse_.size() > 1 && capitulo2(sobMouse_.mid(1, sobMouse_.size() - 2)) &&
-                pagina_)
-                mostraNoLeitor(pagina_, versoSobMouse_);
-        }
-        return QWidget::eventFilter(watched, event);
-    }
     if (watched == Label7 && event->type() == QEvent::MouseButtonRelease) {
         Label7_Click();
         return true;

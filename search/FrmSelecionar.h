@@ -7,6 +7,7 @@
 #include "SelecionarLogica.h"
 #include "foundation/Abridor.h"
 #include "foundation/FindText.h"
+#include "foundation/PalavrasQuentes.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -56,6 +57,7 @@ public:
     // Search panel.
     QWidget* Picture3 = nullptr;
     QLineEdit* Text1 = nullptr;
+    PalavrasQuentes* quentes = nullptr;
     QToolButton* Image4 = nullptr;
     std::array<QToolButton*, 2> Image6{};
     QLabel* Label7 = nullptr;
@@ -107,19 +109,16 @@ private:
     void mostraResultado(const ResultadoSelecao& r);
     void mostraArea(const QString& rotulo);
     void tocaClique();
-    void passaMouse(const QPoint& pos);
+    QString cabecalhoNoPonto(const QPoint& pos, int& paragrafo) const;
+    void clicaQuente(const PalavrasQuentes::Alvo& alvo);
 
     bool pesquisando_ = false;
     std::atomic_bool cancela_ = false;
     QPointer<QThread> trabalho_;
-    // Header and entries of the result shown, and the pane's word or heading
-    // under the mouse pointer.
+    // Header and entries of the result shown.
     QString resultado_;
-    QString sobMouse_;
-    // The verse under the heading under the pointer, and the reader a
-    // heading last opened: it shows that verse with the searched text marked.
-    int versoSobMouse_ = 0;
-    // The page of the reader the last heading opened.
+    // The page of the reader the last heading opened: it shows the heading's
+    // verse with the searched text marked.
     QPointer<RichTextBox> pagina_;
     void mostraNoLeitor(RichTextBox* pagina, int verso);
     QSoundEffect* clique_ = nullptr;

@@ -15,6 +15,7 @@
 #include "reader/Biblia.h"
 #include "reference/FrmExibe.h"
 #include "reference/FrmMedidas.h"
+#include "reference/FrmDic.h"
 #include "search/Busca.h"
 #include "search/Conta.h"
 #include "search/FrmSelecionar.h"
@@ -26,6 +27,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -153,6 +155,33 @@ void Principal::abreTrecho(const QString& referencia) {
     mdiArea_->setActiveSubWindow(exibe_);
 }
 
+void Principal::abreDicionario(const QString& palavra) {
+    // The first dictionary in the frame's own order takes the word.
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+        auto* dic = qobject_cast<FrmDic*>(sub->widget());
+        if (!dic || !dic->windowTitle().startsWith(QLatin1String("Dic - "))) continue;
+        dic->procura(palavra);
+        mdiArea_->setActiveSubWindow(sub);
+        sub->raise();
+        return;
+    }
+    auto* dic = new FrmDic;
+    dic->procura(palavra);
+    abreJanela(dic);
+}
+
+void Principal::abreSelecionar(const QString& termo) {
+    auto* w = new FrmSelecionar;
+    abreJanela(w);
+    w->Text1->setText(termo);
+}
+
+void Principal::abreBusca(const QString& termo) {
+    auto* w = new Busca;
+    abreJanela(w);
+    w->defineTermo(termo);
+}
+
 // One row per toolbar command: its button, its Home menu item, and what it
 // opens. A command whose window is still to come opens nothing, which leaves
 // its button and menu item disabled.
@@ -183,7 +212,13 @@ const Principal::LinhaComando& Principal::linha(Comando comando) {
          "Locate and select text", "mnSelecionar", "&Select texts", Qt::Key_F7,
          [](P& p) { return p.abreJanela(new FrmSelecionar); }, nullptr},
         {Comando::Dicionario, "kmouth-phrasebook", QStyle::SP_DialogHelpButton, "Dictionary",
-         "Bible Dictionary", "MnDic", "Mini dictionary biblical", 0, nullptr, nullptr},
+         "Bible Dictionary", "MnDic", "Mini dictionary biblical", 0,
+         [](P& p) {
+             auto* dic = new FrmDic;
+             dic->setWindowTitle(QStringLiteral("Mini dictionary biblical"));
+             return p.abreJanela(dic);
+         },
+         nullptr},
         {Comando::Mapas, "map-flat", QStyle::SP_DriveNetIcon, "Maps", "Maps", nullptr, nullptr, 0,
          nullptr, nullptr},
         {Comando::Fotos, "photo", QStyle::SP_DesktopIcon, "Photos", "Photos", nullptr, nullptr, 0,
@@ -231,12 +266,13 @@ namespace {
 
 // The start-up set, in the order it opens, and the factor each window's
 // width takes once the set stands side by side: the reader grows to the
-// left. The dictionary joins it, narrowed to 0.8, when it exists.
+// left, the dictionary narrows to 0.8 with its right edge kept.
 const struct {
     Comando comando;
     double largura;
 } ConjuntoInicial[] = {
     {Comando::Selecionar, 1.0},
+    {Comando::Dicionario, 0.8},
     {Comando::Temas, 1.0},
     {Comando::Biblia, 1.2},
 };

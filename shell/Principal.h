@@ -53,6 +53,9 @@ public:
     RichTextBox* abreCapitulo(int livro, int capitulo) override;
     void abrePromessas() override;
     void abreTrecho(const QString& referencia) override;
+    void abreDicionario(const QString& palavra) override;
+    void abreSelecionar(const QString& termo) override;
+    void abreBusca(const QString& termo) override;
 
     QMdiArea* mdiArea() const { return mdiArea_; }
     // The skin chosen at load: the saved one, or the one drawn for a first run.

@@ -10,7 +10,8 @@ if(NOT rc EQUAL 0)
 endif()
 
 foreach(f usr/bin/lumora usr/bin/lumora-cli usr/share/lumora/old.txt usr/share/lumora/New.txt
-          usr/share/lumora/bible.html usr/share/applications/org.kestrin.Lumora.desktop
+          usr/share/lumora/bible.html usr/share/lumora/bib.dic usr/share/lumora/dic.inx
+          usr/share/applications/org.kestrin.Lumora.desktop
           usr/share/metainfo/org.kestrin.Lumora.metainfo.xml
           usr/share/icons/hicolor/scalable/apps/org.kestrin.Lumora.svg
           usr/share/icons/hicolor/48x48/apps/org.kestrin.Lumora.png
@@ -28,6 +29,15 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LUMORA_HOME
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "Blessed are the poor in spirit")
   message(FATAL_ERROR "installed lumora-cli: status ${rc}\n${out}\n${err}")
+endif()
+
+# The dictionary travels with it.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LUMORA_HOME
+                        ${DEST}/usr/bin/lumora-cli dict abraham
+                WORKING_DIRECTORY ${DEST}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ABRAHAM\n")
+  message(FATAL_ERROR "installed lumora-cli dict: status ${rc}\n${out}\n${err}")
 endif()
 
 # Its user folder is the user's own data folder, never the shared one, even

@@ -13,6 +13,8 @@ struct AbridorFalso final : Abridor {
     int promessas = 0;
     QStringList palavras;
     QStringList trechos;
+    QStringList selecionar;
+    QStringList buscas;
 
     RichTextBox* abreCapitulo(int livro, int capitulo) override {
         capitulos << qMakePair(livro, capitulo);
@@ -21,4 +23,6 @@ struct AbridorFalso final : Abridor {
     void abrePromessas() override { ++promessas; }
     void abreDicionario(const QString& palavra) override { palavras << palavra; }
     void abreTrecho(const QString& referencia) override { trechos << referencia; }
+    void abreSelecionar(const QString& termo) override { selecionar << termo; }
+    void abreBusca(const QString& termo) override { buscas << termo; }
 };

@@ -400,7 +400,6 @@ void TestMedidas::ownEntriesReadWell() {
 // the first head-word that begins with it is the unit itself.
 void TestMedidas::everyUnitHasAnEntry() {
     QFile file(QDir(programDir()).filePath(QStringLiteral("bib.dic")));
-    if (!file.exists()) QSKIP("bib.dic not built");
     QVERIFY(file.open(QIODevice::ReadOnly));
     QStringList cabecas;
     for (const QByteArray& linha : file.readAll().split('\n'))

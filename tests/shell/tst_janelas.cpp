@@ -9,6 +9,7 @@
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
 #include "reader/Biblia.h"
+#include "reference/FrmDic.h"
 #include "search/Busca.h"
 #include "search/Conta.h"
 #include "search/FrmSelecionar.h"
@@ -31,6 +32,7 @@ QWidget* novaJanela(const QString& nome) {
     if (nome == QLatin1String("Profecias")) return new Profecias;
     if (nome == QLatin1String("FrmComemorativos")) return new FrmComemorativos;
     if (nome == QLatin1String("FrmAutoAjuda")) return new FrmAutoAjuda;
+    if (nome == QLatin1String("FrmDic")) return new FrmDic;
     return nullptr;
 }
 
@@ -93,6 +95,9 @@ void TestJanelas::escCloses_data() {
         {"FrmComemorativos", "Combo1", true},
         {"FrmAutoAjuda", "List1", true},
         {"FrmAutoAjuda", "Rich1", false},
+        {"FrmDic", "Text1", true},
+        {"FrmDic", "RichTextBox1", false},
+        {"FrmDic", "List1", false},
     };
     for (const auto& c : casos)
         QTest::addRow("%s, %s, %s", c.janela, c.controle, c.noQuadro ? "in the frame" : "alone")

@@ -13,6 +13,7 @@
 #include "foundation/RichTextBox.h"
 #include "reader/Biblia.h"
 #include "reader/Notas.h"
+#include "reference/FrmDic.h"
 #include "search/FrmSelecionar.h"
 #include "shell/Principal.h"
 #include "update/FrmSobre.h"
@@ -132,8 +133,9 @@ void TestPrincipal::initTestCase() {
 void TestPrincipal::init() {
     delete dir_;
     dir_ = new QTemporaryDir;
-    QFile::copy(programDir() + QStringLiteral("/Books.dat"),
-                dir_->filePath(QStringLiteral("Books.dat")));
+    for (const char* arquivo : {"Books.dat", "bib.dic", "dic.inx"})
+        QFile::copy(programDir() + u'/' + QLatin1String(arquivo),
+                    dir_->filePath(QLatin1String(arquivo)));
     DefinePastas({dir_->path(), dir_->path()});
     CriaPastasTrabalho();
     opened_.clear();
@@ -269,6 +271,8 @@ void TestPrincipal::toolbarAndMenuOpenTheirWindows_data() {
                           << "Busca";
     QTest::newRow("select") << 3 << "mnSelecionar"
                             << "FrmSelecionar";
+    QTest::newRow("dictionary") << 4 << "MnDic"
+                                << "FrmDic";
     QTest::newRow("where to look") << 7 << "MnAutoAjuda"
                                    << "FrmAutoAjuda";
     QTest::newRow("prophecies") << 8 << "MnProfecias"
@@ -355,26 +359,32 @@ void TestPrincipal::startupSetOnce() {
     p.show();
     p.primeiraAtivacao(1280);
     const auto list = p.mdiArea()->subWindowList();
-    QCOMPARE(list.size(), 3);
+    QCOMPARE(list.size(), 4);
     QVERIFY(qobject_cast<FrmSelecionar*>(list[0]->widget()));
-    auto* temas = qobject_cast<Temas*>(list[1]->widget());
+    auto* dic = qobject_cast<FrmDic*>(list[1]->widget());
+    QVERIFY(dic);
+    QVERIFY(dic->windowTitle().startsWith(QLatin1String("Dic - ")));
+    auto* temas = qobject_cast<Temas*>(list[2]->widget());
     QVERIFY(temas);
     // Never the fifth collection.
     QVERIFY(temas->colecaoAtual() >= 0 && temas->colecaoAtual() <= 3);
-    QMdiSubWindow* reader = list[2];
+    QMdiSubWindow* reader = list[3];
     QVERIFY(qobject_cast<Biblia*>(reader->widget()));
     QCOMPARE(p.mdiArea()->activeSubWindow(), reader);
     // Side by side across the frame; the reader, the rightmost tile, a fifth
-    // wider than its share, grown to the left so it stays inside the frame.
+    // wider than its share, grown to the left so it stays inside the frame;
+    // the dictionary a fifth narrower, its right edge where it was.
     const int areaWidth = p.mdiArea()->viewport()->width();
-    const int share = areaWidth / 3;
+    const int share = areaWidth / 4;
     QCOMPARE(list[0]->width(), share);
-    QCOMPARE(reader->width(), qRound((areaWidth - 2 * share) * 1.2));
+    QCOMPARE(list[1]->width(), qRound(share * 0.8));
+    QCOMPARE(list[1]->geometry().right(), 2 * share - 1);
+    QCOMPARE(reader->width(), qRound((areaWidth - 3 * share) * 1.2));
     QCOMPARE(reader->geometry().right(), areaWidth - 1);
-    QVERIFY(reader->x() < 2 * share);
+    QVERIFY(reader->x() < 3 * share);
     // A second activation opens nothing more.
     p.primeiraAtivacao(1280);
-    QCOMPARE(p.mdiArea()->subWindowList().size(), 3);
+    QCOMPARE(p.mdiArea()->subWindowList().size(), 4);
     QVERIFY(p.jaAtivado());
 }
 
@@ -387,12 +397,12 @@ void TestPrincipal::startupWidensOnlyItsOwnReader() {
     p.Img[1]->trigger();
     p.primeiraAtivacao(1280);
     const auto list = p.mdiArea()->subWindowList();
-    QCOMPARE(list.size(), 4);
-    QCOMPARE(list[0]->windowTitle(), list[3]->windowTitle());
-    const int share = p.mdiArea()->viewport()->width() / 4;
+    QCOMPARE(list.size(), 5);
+    QCOMPARE(list[0]->windowTitle(), list[4]->windowTitle());
+    const int share = p.mdiArea()->viewport()->width() / 5;
     QCOMPARE(list[0]->width(), share);
-    QVERIFY(list[3]->width() > share);
-    QCOMPARE(p.mdiArea()->activeSubWindow(), list[3]);
+    QVERIFY(list[4]->width() > share);
+    QCOMPARE(p.mdiArea()->activeSubWindow(), list[4]);
 }
 
 void TestPrincipal::narrowScreenOpensNothing() {

@@ -452,7 +452,9 @@ private Q_SLOTS:
         p.resize(1920, 700);
         p.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p));
+        // Any button will do: drawn disabled, then enabled.
         QAction* acao = p.Img[4];
+        acao->setEnabled(false);
         QVERIFY(!acao->isEnabled());
         auto* botao = qobject_cast<QToolButton*>(p.ToolBar->widgetForAction(acao));
         QVERIFY(botao);
