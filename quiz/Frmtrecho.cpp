@@ -14,8 +14,8 @@ Frmtrecho::Frmtrecho(int posicao, const QString& referencia, QWidget* parent)
     setWindowTitle(QStringLiteral("Incorrect   (Esc to close)"));
     setModal(true);
 
-    Label1 = new QLabel(QStringLiteral("Incorrect: The correct answer is:") + QString::number(posicao),
-                        this);
+    Label1 = new QLabel(
+        QStringLiteral("Incorrect: The correct answer is:") + QString::number(posicao), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont f = Label1->font();
     f.setPointSize(12);

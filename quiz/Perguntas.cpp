@@ -133,7 +133,7 @@ void Perguntas::criaControles() {
     }
 
     // The status strip: "Correct" and the count on the left, "Exit" on the right.
-    Image10[0] = new QLabel(this);
+    Image10[0] = new QFrame(this);
     Image10[0]->setObjectName(QStringLiteral("Image10_0"));
     Image10[0]->setFrameShape(QFrame::StyledPanel);
     Image10[0]->setFrameShadow(QFrame::Sunken);
@@ -148,7 +148,7 @@ void Perguntas::criaControles() {
     status->addWidget(Label9);
     status->addStretch();
 
-    Image10[1] = new QLabel(this);
+    Image10[1] = new QFrame(this);
     Image10[1]->setObjectName(QStringLiteral("Image10_1"));
     Image10[1]->setFrameShape(QFrame::StyledPanel);
     Image10[1]->setFrameShadow(QFrame::Raised);
@@ -174,9 +174,13 @@ void Perguntas::criaControles() {
     layout->addLayout(rodape);
     setFixedSize(Largura, Altura);
 
-    for (QLabel* l : {Image[1], Image[2], Image[3], Image[4], Label1[1], Label1[2], Label1[3],
-                      Label1[4], Label7, Image10[0], Image10[1]})
+    for (QWidget* l : std::initializer_list<QWidget*>{Image[1], Image[2], Image[3], Image[4],
+                                                      Label1[1], Label1[2], Label1[3], Label1[4],
+                                                      Label7, Image10[0], Image10[1]})
         l->installEventFilter(this);
+    // The pointer moving over "Exit" and the strips around it recolours "Exit".
+    for (QWidget* w : std::initializer_list<QWidget*>{Label7, Image10[0], Image10[1]})
+        w->setMouseTracking(true);
 }
 
 void Perguntas::Form_Load() {
@@ -238,15 +242,20 @@ void Perguntas::Responde(int i) {
 }
 
 bool Perguntas::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Enter) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         // "Exit" turns blue under the pointer and back on the strip around it.
-        if (watched == Label7)
-            Label7->setStyleSheet(QStringLiteral("color: blue;"));
-        else if (watched == Image10[0] || watched == Image10[1])
-            Label7->setStyleSheet(QString());
+        // A move that "Exit" leaves unhandled reaches the strip under it too.
+        const bool sobreExit =
+            watched == Label7 ||
+            (watched == Image10[1] && event->type() == QEvent::MouseMove &&
+             Label7->geometry().contains(static_cast<QMouseEvent*>(event)->position().toPoint()));
+        const QString cor = sobreExit ? QStringLiteral("color: blue;")
+                            : watched == Image10[0] || watched == Image10[1] ? QString()
+                                                                             : Label7->styleSheet();
+        if (cor != Label7->styleSheet()) Label7->setStyleSheet(cor);
     } else if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        auto* label = qobject_cast<QLabel*>(watched);
+        auto* label = qobject_cast<QWidget*>(watched);
         // A click is a press and a release on the same control.
         if (label && mouse->button() == Qt::LeftButton &&
             label->rect().contains(mouse->position().toPoint())) {

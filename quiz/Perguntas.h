@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QFrame;
 class QLabel;
 
 // The four quiz windows stay above the rest while they are open.
@@ -36,13 +37,13 @@ public:
     // "right de answered" in Label9.
     void ExibeStatus();
 
-    QLabel* Label6 = nullptr;               // the question
-    std::array<QLabel*, 5> Image{};         // 1..4: the digit badges
-    std::array<QLabel*, 5> Label1{};        // 1..4: the answers
-    QLabel* Label11 = nullptr;              // "Correct"
-    QLabel* Label9 = nullptr;               // the status
-    QLabel* Label7 = nullptr;               // "Exit"
-    std::array<QLabel*, 2> Image10{};       // 0: status background, 1: behind "Exit"
+    QLabel* Label6 = nullptr;         // the question
+    std::array<QLabel*, 5> Image{};   // 1..4: the digit badges
+    std::array<QLabel*, 5> Label1{};  // 1..4: the answers
+    QLabel* Label11 = nullptr;        // "Correct"
+    QLabel* Label9 = nullptr;         // the status
+    QLabel* Label7 = nullptr;         // "Exit"
+    std::array<QFrame*, 2> Image10{}; // 0: status background, 1: behind "Exit"
 
 public Q_SLOTS:
     void done(int result) override;

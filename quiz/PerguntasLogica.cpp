@@ -53,7 +53,10 @@ Pergunta LeRegistro(QByteArrayView registro) {
     for (int i = 0; i < 6; ++i) {
         const Campo& c = Campos[i];
         if (registro.size() <= c.inicio) break;
-        campo(p, i) = QString::fromUtf8(registro.mid(c.inicio, c.tamanho)).trimmed();
+        campo(p, i) =
+            QString::fromUtf8(
+                registro.sliced(c.inicio, qMin<qsizetype>(c.tamanho, registro.size() - c.inicio)))
+                .trimmed();
     }
     return p;
 }
@@ -100,7 +103,7 @@ QList<Pergunta> LePerguntas(const QString& arquivo) {
     perguntas.reserve(total);
     for (qsizetype n = 0; n < total; ++n)
         perguntas.append(
-            LeRegistro(QByteArrayView(dados).mid(n * TamanhoRegistro, TamanhoRegistro)));
+            LeRegistro(QByteArrayView(dados).sliced(n * TamanhoRegistro, TamanhoRegistro)));
     return perguntas;
 }
 

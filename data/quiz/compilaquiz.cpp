@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
             const QString trecho = ExtraiTrecho(ref);
             // The heading alone is no passage.
             if (trecho.section(QStringLiteral("\r\n"), 1).trimmed().isEmpty())
-                falha(onde, QStringLiteral("the reference \"%1\" gives no passage").arg(p.referencia));
+                falha(onde,
+                      QStringLiteral("the reference \"%1\" gives no passage").arg(p.referencia));
             arquivo += registro;
         }
     }
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot be written\n", qPrintable(saida));
         return 1;
     }
-    std::printf("bible.tes: %lld questions\n", static_cast<long long>(arquivo.size() / TamanhoRegistro));
+    std::printf("bible.tes: %lld questions\n",
+                static_cast<long long>(arquivo.size() / TamanhoRegistro));
     return 0;
 }
