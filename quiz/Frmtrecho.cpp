@@ -21,10 +21,6 @@ Frmtrecho::Frmtrecho(int posicao, const QString& referencia, QWidget* parent)
     f.setPointSize(12);
     f.setBold(true);
     Label1->setFont(f);
-    QPalette cores = Label1->palette();
-    cores.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    Label1->setPalette(cores);
-    Label1->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
 
     Rich1 = new RichTextBox(this);
     Rich1->setObjectName(QStringLiteral("Rich1"));
@@ -47,5 +43,10 @@ void Frmtrecho::showEvent(QShowEvent* event) {
         move(q.left() + q.width() / 2 - frameGeometry().width() / 2,
              q.top() + q.height() / 2 - frameGeometry().height() / 2);
     }
+    // Dark red, or the colour a dark skin gives dark red in its panes.
+    Rich1->ensurePolished();
+    const QColor vermelho =
+        Rich1->corVermelhoEscuro().isValid() ? Rich1->corVermelhoEscuro() : QColor(128, 0, 0);
+    Label1->setStyleSheet(QStringLiteral("color: %1;").arg(vermelho.name()));
     Rich1->setFocus();
 }

@@ -200,9 +200,17 @@ void TestPerguntas::wrongAnswerBox() {
     Frmtrecho box(3, QStringLiteral("Ps.23:1"), &quiz);
     QCOMPARE(box.Label1->text(), QStringLiteral("Incorrect: The correct answer is:3"));
     QVERIFY(box.Label1->font().bold());
+    box.show();
     QCOMPARE(box.Label1->palette().color(QPalette::WindowText), QColor(128, 0, 0));
     QVERIFY(box.Rich1->Text().contains(QStringLiteral("The LORD is my shepherd")));
     QVERIFY(box.Rich1->Locked());
+
+    // A dark skin's own dark red, so the line stays readable on its ground.
+    QWidget escuro;
+    escuro.setStyleSheet(QStringLiteral("RichTextBox { qproperty-corVermelhoEscuro: #f28b82; }"));
+    Frmtrecho noEscuro(1, QStringLiteral("Ps.23:1"), &escuro);
+    noEscuro.show();
+    QCOMPARE(noEscuro.Label1->palette().color(QPalette::WindowText), QColor(0xf2, 0x8b, 0x82));
 }
 
 void TestPerguntas::closingResetsCounters() {
