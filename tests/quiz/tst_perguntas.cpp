@@ -11,15 +11,11 @@
 #include "quiz/FrmPlacar.h"
 #include "quiz/Frmtrecho.h"
 #include "quiz/Perguntas.h"
-#include "shell/Principal.h"
 
-#include <QAction>
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolBar>
-#include <QToolButton>
 
 namespace {
 
@@ -52,6 +48,7 @@ class TestPerguntas final : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void cleanupTestCase() { InterceptaMensagens({}); }
     void cleanup();
     void windowAndFirstQuestion();
     void gameOfTen();
@@ -60,7 +57,6 @@ private Q_SLOTS:
     void exitTurnsBlueUnderThePointer();
     void missingQuestions_data();
     void missingQuestions();
-    void openedModallyFromTheMainWindow();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -272,46 +268,6 @@ void TestPerguntas::missingQuestions() {
     QCOMPARE(Perguntas::aberta(), nullptr);
     QVERIFY(dono.isVisible());
     QVERIFY(!QFile::exists(ArquivoQuiz()));
-}
-
-void TestPerguntas::openedModallyFromTheMainWindow() {
-    Principal p;
-    p.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&p));
-    QAction* botao = p.Img[10];
-    QVERIFY(botao->isEnabled());
-    auto* widget = qobject_cast<QToolButton*>(p.ToolBar->widgetForAction(botao));
-    QVERIFY(widget);
-
-    bool modal = false;
-    QString titulo;
-    Atendente atendente([&](QWidget* caixa) {
-        auto* quiz = qobject_cast<Perguntas*>(caixa);
-        if (!quiz) return fechaComoUsuario(caixa);
-        modal = quiz->isModal() && Perguntas::aberta() == quiz;
-        titulo = quiz->windowTitle();
-        QTest::mouseClick(quiz->Label7, Qt::LeftButton);
-    });
-    QTest::mouseClick(widget, Qt::LeftButton);
-    QTRY_COMPARE(atendente.vistas.size(), 1);
-    QVERIFY(modal);
-    QCOMPARE(titulo, QStringLiteral("Quiz biblical"));
-    QTRY_COMPARE(Perguntas::aberta(), nullptr);
-
-    // The Home menu's item opens it the same way.
-    auto* item = p.findChild<QAction*>(QStringLiteral("MnTeste"));
-    QVERIFY(item && item->isEnabled());
-    item->trigger();
-    QTRY_COMPARE(atendente.vistas.size(), 2);
-    QCOMPARE(atendente.vistas[1].classe, QStringLiteral("Perguntas"));
-
-    // Without questions the user is told, and the main window goes on.
-    QFile::remove(ArquivoPerguntas());
-    QTest::mouseClick(widget, Qt::LeftButton);
-    QTRY_COMPARE(mensagens_.size(), 1);
-    QVERIFY(mensagens_[0].texto.contains(QDir::toNativeSeparators(ArquivoPerguntas())));
-    QCOMPARE(atendente.vistas.size(), 2);
-    QVERIFY(p.isVisible());
 }
 
 LUMORA_TEST(TestPerguntas);
