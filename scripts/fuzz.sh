@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # libFuzzer runs over the parsers (references, settings files, RTF, a note
-# shown in its pane, the testament text loader) and the search boxes.
+# shown in its pane, the testament text loader, the quiz's question file) and
+# the search boxes.
 # Not part of CI.
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET] [NAME_FILTER]
 #   scripts/fuzz.sh 600 fuzz_rtf     # ten minutes of the RTF reader only
@@ -56,6 +57,9 @@ for target in tests/fuzz/fuzz_*.cpp; do
       # Qt and fontconfig keep caches for the whole process, never freed.
       options=(-detect_leaks=0)
       environment=(ASAN_OPTIONS=detect_leaks=0) ;;
+    fuzz_quiz)
+      max_len=8192
+      sources+=(foundation/Pastas.cpp quiz/PerguntasLogica.cpp) ;;
     fuzz_texto)
       max_len=262144
       seeds=(tests/fixtures/mini tests/fixtures/noend) ;;
