@@ -55,6 +55,8 @@ private Q_SLOTS:
     void wrongAnswerBox();
     void closingResetsCounters();
     void exitTurnsBlueUnderThePointer();
+    void boxesAndTheirKeys();
+    void unwritableHistoryIsReported();
     void missingQuestions_data();
     void missingQuestions();
 
@@ -244,6 +246,67 @@ void TestPerguntas::exitTurnsBlueUnderThePointer() {
     QTRY_COMPARE(quiz.Label7->palette().color(QPalette::WindowText), QColor(Qt::blue));
     QTest::mouseMove(quiz.Image10[1], QPoint(2, 2));
     QTRY_COMPARE(quiz.Label7->palette().color(QPalette::WindowText), antes);
+}
+
+void TestPerguntas::boxesAndTheirKeys() {
+    Perguntas quiz;
+    quiz.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&quiz));
+
+    // "OK&" answers Enter and Esc alike.
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape}) {
+        FrmCorreta correta(&quiz);
+        QCOMPARE(correta.Command1->text(), QStringLiteral("OK&"));
+        QVERIFY(correta.Command1->isDefault());
+        correta.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&correta));
+        QTest::keyClick(&correta, tecla);
+        QVERIFY(!correta.isVisible());
+    }
+
+    FrmPlacar placar(7, 10, 3, &quiz);
+    QCOMPARE(placar.Command1->text(), QStringLiteral("&OK"));
+    QVERIFY(placar.Command1->isDefault());
+    QVERIFY(!(placar.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+    placar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&placar));
+    QTest::keyClick(&placar, Qt::Key_Return);
+    QVERIFY(!placar.isVisible());
+
+    // Esc closes the quiz itself, and a new game starts from zero.
+    DefineFonteQuiz(sequencia({0.0, 0.0}));
+    Perguntas outro;
+    outro.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&outro));
+    {
+        Atendente atendente(fechaComoUsuario);
+        QTest::mouseClick(outro.Image[1], Qt::LeftButton);
+        QCOMPARE(atendente.vistas.size(), 1);
+        QCOMPARE(atendente.vistas[0].classe, QStringLiteral("FrmCorreta"));
+    }
+    QCOMPARE(outro.Label9->text(), QStringLiteral("1 de 1"));
+    QTest::keyClick(&outro, Qt::Key_Escape);
+    QVERIFY(!outro.isVisible());
+    QCOMPARE(outro.Label9->text(), QStringLiteral("0 de 0"));
+}
+
+void TestPerguntas::unwritableHistoryIsReported() {
+    // quiz.dat stands where a folder is: the game goes on, and the user hears
+    // of it once.
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("quiz.dat")));
+    DefineFonteQuiz(sequencia({0.0, 0.0, 0.5, 0.0}));
+    Perguntas quiz;
+    QVERIFY(quiz.carregado());
+    QCOMPARE(mensagens_.size(), 1);
+    QVERIFY2(mensagens_[0].texto.contains(QDir::toNativeSeparators(ArquivoQuiz())),
+             qPrintable(mensagens_[0].texto));
+    quiz.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&quiz));
+    Atendente atendente(fechaComoUsuario);
+    QTest::mouseClick(quiz.Label1[1], Qt::LeftButton);
+    QCOMPARE(quiz.Label9->text(), QStringLiteral("1 de 1"));
+    QCOMPARE(quiz.Label6->text(), QStringLiteral("Question 7?"));
+    QCOMPARE(mensagens_.size(), 1);
 }
 
 void TestPerguntas::missingQuestions_data() {
