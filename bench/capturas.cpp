@@ -10,6 +10,8 @@
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
 #include "reference/FrmDic.h"
+#include "quiz/Frmtrecho.h"
+#include "quiz/Perguntas.h"
 #include "search/Busca.h"
 #include "search/Conta.h"
 #include "search/FrmSelecionar.h"
@@ -20,9 +22,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTcpServer>
@@ -156,6 +160,29 @@ int main(int argc, char** argv) {
             }
         });
         p.Img_Click(14);
+
+        // The quiz, and the box a wrong answer brings.
+        QTimer::singleShot(0, [&] {
+            Perguntas* quiz = Perguntas::aberta();
+            if (!quiz) return;
+            if (!salva(prefixo + QStringLiteral("10-quiz.png"))) ++falhas;
+            QTimer::singleShot(0, [&] {
+                if (auto* box = qobject_cast<Frmtrecho*>(QApplication::activeModalWidget())) {
+                    if (!salva(prefixo + QStringLiteral("10-quiz-wrong.png"))) ++falhas;
+                    box->reject();
+                }
+            });
+            QLabel* errada = quiz->Label1[size_t(quiz->jogo().posicao() % 4 + 1)];
+            const QPointF meio = QRectF(errada->rect()).center();
+            for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent clique(tipo, meio, errada->mapToGlobal(meio), Qt::LeftButton,
+                                   tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                   Qt::NoModifier);
+                QApplication::sendEvent(errada, &clique);
+            }
+            quiz->reject();
+        });
+        p.Img_Click(10);
         p.mdiArea()->closeAllSubWindows();
 
         // The About window, then the update window on a download that never

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # libFuzzer runs over the parsers (references, settings files, RTF, a note
 # shown in its pane, the testament text loader, the update service's reply,
-# the dictionary and its word index with the hot-word scanners) and the search boxes.
+# the dictionary and its word index with the hot-word scanners, the quiz's
+# question file) and the search boxes.
 # Not part of CI.
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET] [NAME_FILTER]
 #   scripts/fuzz.sh 600 fuzz_rtf     # ten minutes of the RTF reader only
@@ -62,6 +63,9 @@ for target in tests/fuzz/fuzz_*.cpp; do
       sources+=(update/SobreLogica.cpp update/UpLogica.cpp foundation/Pastas.cpp) ;;
     fuzz_dicionario)
       max_len=65536 ;;
+    fuzz_quiz)
+      max_len=8192
+      sources+=(foundation/Pastas.cpp quiz/PerguntasLogica.cpp) ;;
     fuzz_texto)
       max_len=262144
       seeds=(tests/fixtures/mini tests/fixtures/noend) ;;

@@ -12,6 +12,7 @@
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
 #include "foundation/Trecho.h"
+#include "quiz/Perguntas.h"
 #include "reader/Biblia.h"
 #include "reference/FrmExibe.h"
 #include "reference/FrmMedidas.h"
@@ -233,7 +234,12 @@ const Principal::LinhaComando& Principal::linha(Comando comando) {
          "Count occurrences of texts or words", "MnConta", "&Coubt occurences", Qt::Key_F11,
          [](P& p) { return p.abreJanela(new Conta); }, nullptr},
         {Comando::Quiz, "question", QStyle::SP_MessageBoxInformation, "Quiz", "Quiz biblical",
-         "MnTeste", "Quiz Biblical", 0, nullptr, nullptr},
+         "MnTeste", "Quiz Biblical", 0,
+         [](P& p) -> QMdiSubWindow* {
+             Perguntas::mostra(&p);
+             return nullptr;
+         },
+         nullptr},
         {Comando::Comemorativos, "view-calendar-special-occasion", QStyle::SP_DirHomeIcon,
          "Special days", "Leitura bíblica para dias comemorativos", "MnComemorativos",
          "Commemorative &days", 0, [](P& p) { return p.abreJanela(new FrmComemorativos); },

@@ -12,6 +12,7 @@ endif()
 foreach(f usr/bin/lumora usr/bin/lumora-cli usr/share/lumora/old.txt usr/share/lumora/New.txt
           usr/share/lumora/bible.html usr/share/lumora/bib.dic usr/share/lumora/dic.inx
           usr/share/applications/org.kestrin.Lumora.desktop
+          usr/share/lumora/bible.tes
           usr/share/metainfo/org.kestrin.Lumora.metainfo.xml
           usr/share/icons/hicolor/scalable/apps/org.kestrin.Lumora.svg
           usr/share/icons/hicolor/48x48/apps/org.kestrin.Lumora.png
