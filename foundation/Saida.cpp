@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -108,7 +109,7 @@ QString nomePdf(QWidget* window) {
 // Without a printer the page can still go to a PDF file the user names.
 bool salvaPdf(QWidget* window, RichTextBox* pane) {
     QString arquivo = PedeArquivoSalvar(window, QStringLiteral("Save as PDF"), nomePdf(window),
-                                            QStringLiteral("PDF files (*.pdf)"));
+                                        QStringLiteral("PDF files (*.pdf)"));
     if (arquivo.isEmpty()) return false;
     if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QStringLiteral(".pdf");
     QPrinter printer(QPrinter::HighResolution);
@@ -132,6 +133,26 @@ bool ImprimeJanela(QWidget* window, RichTextBox* pane) {
                                 Botoes::Ok, Icone::Informacao, QStringLiteral("imprimir"),
                                 pane ? QStringLiteral("Save as PDF…") : QString());
     return resposta == RespAlternativa && salvaPdf(window, pane);
+}
+
+QString ImprimeImagem(const QImage& imagem, const QString& titulo) {
+    if (imagem.isNull()) return QStringLiteral("There is no picture to print.");
+    std::unique_ptr<QPrinter> printer = abreImpressora();
+    if (!printer || !printer->isValid()) return QStringLiteral("Could not find a default printer");
+    printer->setDocName(titulo);
+    printer->setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(printer.get())) return QStringLiteral("The printer refused the page.");
+    // One screen pixel a 96th of an inch, as the picture is seen in the viewer.
+    const double escala = printer->resolution() / 96.0;
+    QSizeF tamanho = QSizeF(imagem.size()) * escala;
+    const QSizeF pagina(printer->width(), printer->height());
+    if (tamanho.width() > pagina.width() || tamanho.height() > pagina.height())
+        tamanho.scale(pagina, Qt::KeepAspectRatio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), tamanho), imagem);
+    if (!painter.end()) return QStringLiteral("The print job could not be finished.");
+    return QString();
 }
 
 QString ArquivoAviso() {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QImage;
 class QWidget;
 class RichTextBox;
 
@@ -22,6 +23,11 @@ bool ImprimeJanela(QWidget* window, RichTextBox* pane);
 // it. False, after telling the user, when the file cannot be written or the
 // desktop cannot open it (the file is then kept, and its path shown).
 bool ExportaEditor(RichTextBox* pane);
+
+// Prints a picture at the top-left corner of a page at its size on the
+// screen, shrunk only where the page is smaller. Empty when printed,
+// otherwise what went wrong.
+QString ImprimeImagem(const QImage& imagem, const QString& titulo);
 
 // The settings file that holds the choice to hide the export notice.
 QString ArquivoAviso();
