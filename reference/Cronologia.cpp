@@ -52,11 +52,12 @@ bool ehNumero(const QString& w) {
 
 } // namespace
 
-QList<double> NumerosDoVerso(const QString& verso) {
+QList<double> NumerosDoVerso(const QString& verso, const QString& unidade) {
     QString texto = verso.toLower();
     texto.replace(QStringLiteral("a cubit and a half"), QStringLiteral("one and a half cubits"));
     QStringList palavras;
-    static const QRegularExpression palavra(QStringLiteral("[a-z]+"));
+    // Punctuation is kept as a word of its own: it ends a number.
+    static const QRegularExpression palavra(QStringLiteral("[a-z]+|[;:,.?!]"));
     for (auto it = palavra.globalMatch(texto); it.hasNext();)
         palavras << it.next().captured();
     QList<double> numeros;
@@ -65,6 +66,11 @@ QList<double> NumerosDoVerso(const QString& verso) {
         int f = 0;
         const bool artigo = (w == QLatin1String("a") || w == QLatin1String("an")) &&
                             i + 1 < palavras.size() && multiplicador(palavras[i + 1], &f);
+        // "the one ... the other" counts nothing.
+        if (w == QLatin1String("one") && i > 0 && palavras[i - 1] == QLatin1String("the")) {
+            ++i;
+            continue;
+        }
         if (!ehNumero(w) && !artigo) {
             ++i;
             continue;
@@ -109,7 +115,8 @@ QList<double> NumerosDoVerso(const QString& verso) {
             parte += v;
             ++i;
         }
-        numeros << total + parte;
+        if (unidade.isEmpty() || (i < palavras.size() && palavras[i].startsWith(unidade)))
+            numeros << total + parte;
     }
     return numeros;
 }

@@ -8,7 +8,8 @@
 #include <QString>
 
 // Every number written out in the verse, in order; "a cubit and a half" counts as 1.5.
-QList<double> NumerosDoVerso(const QString& verso);
+// With a unit ("cubit"), only the numbers the unit follows.
+QList<double> NumerosDoVerso(const QString& verso, const QString& unidade = QString());
 // The text of a verse (without its number) from the contents of a testament
 // file; empty when the file lacks it.
 QString VersoDe(const QString& testamento, int livro, int capitulo, int verso);

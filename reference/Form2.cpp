@@ -96,7 +96,9 @@ void Form2::criaControles() {
     List1 = new QListWidget(PicList);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFrameShape(QFrame::NoFrame);
-    connect(List1, &QListWidget::currentRowChanged, this, &Form2::List1_Click);
+    // The selection, not the current row: a list taking the focus makes its
+    // first row current without choosing it.
+    connect(List1, &QListWidget::itemSelectionChanged, this, &Form2::List1_Click);
 
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -148,7 +150,9 @@ void Form2::CarregaLista(bool fotos) {
 }
 
 void Form2::List1_Click() {
-    const int i = List1->currentRow();
+    const QList<QListWidgetItem*> escolhidos = List1->selectedItems();
+    if (escolhidos.isEmpty()) return;
+    const int i = List1->row(escolhidos.first());
     const auto tabela = fotos_ ? TabelaFotos() : TabelaMapas();
     if (i < 0 || i >= int(tabela.size())) return;
     const QString titulo = QString::fromUtf8(tabela[size_t(i)].titulo);

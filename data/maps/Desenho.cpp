@@ -241,11 +241,11 @@ void SimboloLugar(QPainter& p, QPointF c, const Lugar& l, double escala, bool de
 
 void DesenhaLugares(QPainter& p, const Projecao& pr, const QList<Lugar>& lugares,
                     const QString& mapa, Rotulos& rotulos, double escala,
-                    const QStringList& destaques) {
+                    const QStringList& destaques, const QStringList& excluidos) {
     const QRectF dentro = pr.area.adjusted(4, 4, -4, -4);
     // Regions and waters first, so towns find room around them.
     for (const Lugar& l : lugares) {
-        if (!l.mapas.contains(mapa)) continue;
+        if (!l.mapas.contains(mapa) || excluidos.contains(l.nome)) continue;
         const QPointF c = pr.p(l.lat, l.lon);
         if (!dentro.contains(c)) continue;
         const QString nome = l.nome + (l.incerto ? QStringLiteral(" ?") : QString());
@@ -257,7 +257,7 @@ void DesenhaLugares(QPainter& p, const Projecao& pr, const QList<Lugar>& lugares
     }
     for (int passo = 0; passo < 2; ++passo)
         for (const Lugar& l : lugares) {
-            if (!l.mapas.contains(mapa)) continue;
+            if (!l.mapas.contains(mapa) || excluidos.contains(l.nome)) continue;
             if (l.tipo != QLatin1String("city") && l.tipo != QLatin1String("mountain")) continue;
             const bool destaque = destaques.contains(l.nome);
             // Highlighted places take their room first.
@@ -269,7 +269,7 @@ void DesenhaLugares(QPainter& p, const Projecao& pr, const QList<Lugar>& lugares
         }
     for (int passo = 0; passo < 2; ++passo)
         for (const Lugar& l : lugares) {
-            if (!l.mapas.contains(mapa)) continue;
+            if (!l.mapas.contains(mapa) || excluidos.contains(l.nome)) continue;
             if (l.tipo != QLatin1String("city") && l.tipo != QLatin1String("mountain")) continue;
             const bool destaque = destaques.contains(l.nome);
             if (destaque != (passo == 0)) continue;
@@ -338,7 +338,7 @@ void DesenhaEscala(QPainter& p, QPointF o, double kmPorPixel, double largura, do
 }
 
 QRectF DesenhaLegenda(QPainter& p, QPointF canto, const QList<ItemLegenda>& itens, double escala,
-                      bool acima) {
+                      bool acima, bool direita) {
     const QFont fonte = Fonte(16 * escala, false, false, false);
     const QFontMetricsF fm(fonte);
     double largura = 0;
@@ -346,7 +346,9 @@ QRectF DesenhaLegenda(QPainter& p, QPointF canto, const QList<ItemLegenda>& iten
         largura = qMax(largura, fm.horizontalAdvance(i.texto));
     const double linha = 28 * escala;
     const QSizeF s(largura + 80 * escala, linha * itens.size() + 46 * escala);
-    const QRectF r(acima ? QPointF(canto.x(), canto.y() - s.height()) : canto, s);
+    const QRectF r(QPointF(direita ? canto.x() - s.width() : canto.x(),
+                           acima ? canto.y() - s.height() : canto.y()),
+                   s);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QColor fundo = Cor::papel;

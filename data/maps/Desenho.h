@@ -72,7 +72,7 @@ private:
 // The places of one map: symbols and names.
 void DesenhaLugares(QPainter& p, const Projecao& pr, const QList<Lugar>& lugares,
                     const QString& mapa, Rotulos& rotulos, double escala = 1,
-                    const QStringList& destaques = {});
+                    const QStringList& destaques = {}, const QStringList& excluidos = {});
 void SimboloLugar(QPainter& p, QPointF c, const Lugar& l, double escala, bool destaque = false);
 
 // A scale bar of kilometres and miles with its left end at origem.
@@ -98,7 +98,7 @@ struct ItemLegenda {
     QColor cor = QColor();
 };
 QRectF DesenhaLegenda(QPainter& p, QPointF canto, const QList<ItemLegenda>& itens,
-                      double escala = 1, bool acima = false);
+                      double escala = 1, bool acima = false, bool direita = false);
 // The title cartouche, centred at the top of r.
 QRectF DesenhaTitulo(QPainter& p, const QRectF& r, const QString& titulo, const QString& subtitulo,
                      double escala = 1);

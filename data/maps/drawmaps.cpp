@@ -69,8 +69,19 @@ bool salva(const QImage& img, const Contexto& ctx, const QString& nome) {
 
 // Wrapped text in a rectangle; returns the height used.
 double Paragrafo(QPainter& p, const QRectF& r, const QString& texto, const QFont& fonte,
-                 const QColor& cor) {
-    QTextLayout layout(texto, fonte);
+                 const QColor& cor, int destaque = 0, const QColor& corDestaque = QColor()) {
+    QString linhas = texto;
+    linhas.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(linhas, fonte);
+    // The first destaque characters (a verse's reference) bold and coloured.
+    if (destaque > 0) {
+        QTextLayout::FormatRange faixa;
+        faixa.start = 0;
+        faixa.length = destaque;
+        faixa.format.setFontWeight(QFont::Bold);
+        faixa.format.setForeground(corDestaque);
+        layout.setFormats({faixa});
+    }
     layout.beginLayout();
     double y = 0;
     while (true) {
@@ -220,7 +231,7 @@ bool Cronograma(const Contexto& ctx) {
     p.drawLine(QPointF(X(c.diluvio), topo - 40), QPointF(X(c.diluvio), base));
     p.setFont(Fonte(22, true));
     p.setPen(Cor::agua);
-    p.drawText(QRectF(X(c.diluvio) - 300, topo - 72, 600, 30), Qt::AlignCenter,
+    p.drawText(QRectF(X(c.diluvio) - 900, topo - 74, 880, 30), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("The Flood, year %1 to %2 (Gen. 7:6, 7:11, 8:13)")
                    .arg(c.diluvio)
                    .arg(c.fimDiluvio));
@@ -334,10 +345,17 @@ bool MapaRegional(const Contexto& ctx, const Regional& m) {
         m.legendaEsquerda ? QRectF(pr.area.left(), pr.area.bottom() - 470, 430, 470)
                           : QRectF(pr.area.right() - 430, pr.area.bottom() - 470, 430, 470);
     rotulos.reserva(cantoLegenda);
-    rotulos.reserva(QRectF(pr.area.left(), pr.area.top(), 420, 120));
+    if (m.legendaEsquerda)
+        rotulos.reserva(QRectF(pr.area.left(), pr.area.bottom() - 640, 600, 170));
+    else
+        rotulos.reserva(QRectF(pr.area.left(), pr.area.top(), 600, 150));
+    QStringList paradas;
     for (const QString& nome : m.rotas)
-        if (const Linha* l = ctx.linha(nome)) DesenhaRota(p, pr, *l, 1, rotulos, ctx.lugares, true);
-    DesenhaLugares(p, pr, ctx.lugares, m.chave, rotulos);
+        if (const Linha* l = ctx.linha(nome)) {
+            DesenhaRota(p, pr, *l, 1, rotulos, ctx.lugares, true);
+            paradas << l->nomes;
+        }
+    DesenhaLugares(p, pr, ctx.lugares, m.chave, rotulos, 1, {}, paradas);
     DesenhaMoldura(p, pr.area);
     DesenhaTitulo(p, QRectF(0, 30, img.width(), 0), m.titulo, m.subtitulo);
     QList<ItemLegenda> itens = m.legenda;
@@ -351,12 +369,16 @@ bool MapaRegional(const Contexto& ctx, const Regional& m) {
     const QRectF leg =
         DesenhaLegenda(p,
                        m.legendaEsquerda ? QPointF(pr.area.left() + 16, pr.area.bottom() - 16)
-                                         : QPointF(pr.area.right() - 16 - 0, pr.area.bottom() - 16),
-                       itens, 1, true);
-    Q_UNUSED(leg);
-    // Right-aligned legends are drawn at their left edge; redraw in place when needed.
-    DesenhaEscala(p, QPointF(pr.area.left() + 30, pr.area.top() + 50), pr.kmPorPixel(), 360);
-    DesenhaNorte(p, QPointF(pr.area.left() + 440, pr.area.top() + 80));
+                                         : QPointF(pr.area.right() - 16, pr.area.bottom() - 16),
+                       itens, 1.15, true, !m.legendaEsquerda);
+    if (m.legendaEsquerda) {
+        DesenhaEscala(p, QPointF(leg.left() + 20, leg.top() - 50), pr.kmPorPixel(), 420, 1.3);
+        DesenhaNorte(p, QPointF(leg.left() + 520, leg.top() - 90), 1.2);
+    } else {
+        DesenhaEscala(p, QPointF(pr.area.left() + 30, pr.area.top() + 60), pr.kmPorPixel(), 420,
+                      1.3);
+        DesenhaNorte(p, QPointF(pr.area.left() + 560, pr.area.top() + 90), 1.2);
+    }
     DesenhaFonte(p, QRectF(margem, pr.area.bottom() + 40, pr.area.width(), 90),
                  FonteGeo + (m.nota.isEmpty() ? QString() : QStringLiteral(" ") + m.nota));
     p.end();
@@ -436,7 +458,8 @@ void DesenhaTribos(QPainter& p, const Projecao& pr, Rotulos& rotulos, const Cont
                     qual = s.tribo;
                 }
             }
-            if (qual < 0) continue;
+            // Far from every town the land is left to the peoples around.
+            if (qual < 0 || melhor > 0.42 * 0.42) continue;
             dono[y * w + x] = qual;
             QColor c = tribos[qual].cor;
             c.setAlpha(150);
@@ -483,8 +506,9 @@ void DesenhaTribos(QPainter& p, const Projecao& pr, Rotulos& rotulos, const Cont
 // ---- Plans drawn in cubits ------------------------------------------------------
 
 // Numbers of a verse, or stops the build when the text does not hold them.
-QList<double> Medidas(const Contexto& ctx, int livro, int cap, int verso, int minimo) {
-    const QList<double> n = NumerosDoVerso(VersoDe(ctx.velho, livro, cap, verso));
+QList<double> Medidas(const Contexto& ctx, int livro, int cap, int verso, int minimo,
+                      const QString& unidade = QString()) {
+    const QList<double> n = NumerosDoVerso(VersoDe(ctx.velho, livro, cap, verso), unidade);
     if (n.size() < minimo) {
         std::fprintf(stderr, "%s %d:%d: expected %d measures, found %lld\n",
                      qPrintable(NomeLivro(livro)), cap, verso, minimo, (long long)n.size());
@@ -585,32 +609,35 @@ void PlantaTabernaculo(QPainter& p, const Contexto& ctx, QPointF o, double c, do
     p.setBrush(QColor(0x9f, 0xc3, 0xd8));
     p.drawEllipse(R(58, larg / 2 - 1.25, 2.5, 2.5)); // laver
     const double f = c / 20.0 * e;
-    Rotulo(p, R(xt, yt - 6, largTenda, 5), QStringLiteral("Most Holy Place"), 19 * f, true);
-    Rotulo(p, R(xt + largTenda, yt - 6, tenda - largTenda, 5), QStringLiteral("Holy Place"), 19 * f,
+    Rotulo(p, R(xt, yt - 6, largTenda, 5), QStringLiteral("Most Holy Place"), 26 * f, true);
+    Rotulo(p, R(xt + largTenda, yt - 6, tenda - largTenda, 5), QStringLiteral("Holy Place"), 26 * f,
            true);
-    Rotulo(p, R(xt, yt + largTenda + 0.6, largTenda, 4), QStringLiteral("ark of the testimony"),
-           14 * f);
-    Rotulo(p, R(xt + largTenda + 4, yt - 1.2, 12, 2.4), QStringLiteral("table of shewbread"),
-           13 * f);
-    Rotulo(p, R(xt + largTenda + 4, yt + largTenda + 0.5, 12, 3), QStringLiteral("candlestick"),
-           13 * f);
-    Rotulo(p, R(xt + largTenda + 2.6, yt + largTenda / 2 - 1.2, 6, 2.4),
-           QStringLiteral("altar of incense"), 12 * f, false, Cor::tinta,
-           Qt::AlignLeft | Qt::AlignVCenter);
-    Rotulo(p, R(xa - 6, larg / 2 + altar[1] / 2 + 0.5, altar[0] + 12, 4),
-           QStringLiteral("altar of burnt offering"), 15 * f);
-    Rotulo(p, R(52, larg / 2 + 1.6, 14, 3), QStringLiteral("laver"), 15 * f);
+    // The small copy keeps only the names that stay legible.
+    if (notas) {
+        Rotulo(p, R(xt - 2, yt + largTenda + 0.6, largTenda + 4, 4),
+               QStringLiteral("ark of the testimony"), 19 * f);
+        Rotulo(p, R(xt + largTenda + 3, yt - 2.6, 14, 2.4), QStringLiteral("table of shewbread"),
+               18 * f);
+        Rotulo(p, R(xt + largTenda + 3, yt + largTenda + 0.5, 14, 3), QStringLiteral("candlestick"),
+               18 * f);
+        Rotulo(p, R(xt + largTenda + 2.6, yt + largTenda / 2 - 1.2, 6, 2.4),
+               QStringLiteral("altar of incense"), 16 * f, false, Cor::tinta,
+               Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    Rotulo(p, R(xa - 8, larg / 2 + altar[1] / 2 + 0.5, altar[0] + 16, 4),
+           QStringLiteral("altar of burnt offering"), 20 * f);
+    Rotulo(p, R(52, larg / 2 + 1.6, 14, 3), QStringLiteral("laver"), 20 * f);
     Rotulo(p, R(comp + 0.8, larg / 2 - 5, 12, 10),
-           QStringLiteral("gate\n%1 cubits\nEAST").arg(portao[0]), 16 * f, true,
+           QStringLiteral("gate\n%1 cubits\nEAST").arg(portao[0]), 22 * f, true,
            QColor(0x3d, 0x4f, 0x9a), Qt::AlignLeft | Qt::AlignVCenter);
-    Rotulo(p, R(0, -7, comp, 4), QStringLiteral("NORTH"), 16 * f, true);
-    Rotulo(p, R(0, larg + 3, comp, 4),
+    Rotulo(p, R(0, -7, comp, 4), QStringLiteral("NORTH"), 22 * f, true);
+    Rotulo(p, R(0, larg + 0.4, comp, 2.4),
            QStringLiteral(
                "court of the tabernacle, %1 x %2 cubits, hangings %3 cubits high (Ex. 27:9-18)")
                .arg(comp)
                .arg(larg)
                .arg(patio[2]),
-           17 * f, false);
+           22 * f, false);
     if (notas) {
         const QString t =
             QStringLiteral("Measures read from the text: the court %1 by %2 cubits (Ex. 27:18); "
@@ -630,42 +657,42 @@ void PlantaTabernaculo(QPainter& p, const Contexto& ctx, QPointF o, double c, do
                 .arg(sul[0])
                 .arg(tabua[1])
                 .arg(tenda);
-        Paragrafo(p, R(0, larg + 8, comp, 12), t, Fonte(17 * f, false, true), Cor::tinta);
+        Paragrafo(p, R(0, larg + 7, comp, 12), t, Fonte(20 * f, false, true), Cor::tinta);
     }
     p.restore();
 }
 
 bool Tabernaculo(const Contexto& ctx) {
-    QImage img = novaImagem(2400, 1650);
+    QImage img = novaImagem(2400, 1750);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    DesenhaMoldura(p, QRectF(50, 40, 2300, 1570));
+    DesenhaMoldura(p, QRectF(50, 40, 2300, 1670));
     DesenhaTitulo(p, QRectF(0, 70, img.width(), 0), QStringLiteral("The Tabernacle"),
                   QStringLiteral("Plan to scale from the measures of Exodus 26, 27 and 30"));
     PlantaTabernaculo(p, ctx, QPointF(150, 440), 20, 1, true);
-    EscalaCubitos(p, QPointF(150, 1520), 20, 50, 1);
+    EscalaCubitos(p, QPointF(150, 1530), 20, 50, 1.3);
     DesenhaNorte(p, QPointF(2260, 300));
     p.end();
     return salva(img, ctx, QStringLiteral("map5.jpg"));
 }
 
 bool TemploSalomao(const Contexto& ctx) {
-    const QList<double> casa = Medidas(ctx, 11, 6, 2, 3);     // 60, 20, 30
-    const QList<double> portico = Medidas(ctx, 11, 6, 3, 2);  // 20, 10
-    const QList<double> oraculo = Medidas(ctx, 11, 6, 20, 3); // 20, 20, 20
-    const QList<double> camaras = Medidas(ctx, 11, 6, 6, 3);  // 5, 6, 7
-    const QList<double> colunas = Medidas(ctx, 11, 7, 15, 3); // two, 18, 12
+    const QList<double> casa = Medidas(ctx, 11, 6, 2, 3);                             // 60, 20, 30
+    const QList<double> portico = Medidas(ctx, 11, 6, 3, 2);                          // 20, 10
+    const QList<double> oraculo = Medidas(ctx, 11, 6, 20, 3);                         // 20, 20, 20
+    const QList<double> camaras = Medidas(ctx, 11, 6, 6, 3, QStringLiteral("cubit")); // 5, 6, 7
+    const QList<double> colunas = Medidas(ctx, 11, 7, 15, 3);                         // two, 18, 12
     const QList<double> capitel = Medidas(ctx, 11, 7, 16, 2); // two chapiters, five cubits
     const QList<double> mar = Medidas(ctx, 11, 7, 23, 3);     // 10, 5, 30
-    QImage img = novaImagem(2400, 1900);
+    QImage img = novaImagem(2400, 1980);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    DesenhaMoldura(p, QRectF(50, 40, 2300, 1820));
+    DesenhaMoldura(p, QRectF(50, 40, 2300, 1900));
     DesenhaTitulo(p, QRectF(0, 70, img.width(), 0), QStringLiteral("Solomon's temple"),
                   QStringLiteral("Plan and side view to scale from 1 Kings 6 and 7"));
-    const double c = 22;
+    const double c = 18;
     const double L = casa[0], W = casa[1], H = casa[2];
-    const double ox = 260, oy = 430;
+    const double ox = 300, oy = 400;
     const double cam = camaras[0];
     const auto R = [&](double x, double y, double w, double h) {
         return QRectF(ox + x * c, oy + y * c, w * c, h * c);
@@ -686,7 +713,9 @@ bool TemploSalomao(const Contexto& ctx) {
     p.drawEllipse(R(cam + L + portico[1] + 1.5 - raio, cam + W / 2 + 6 - raio, 2 * raio, 2 * raio));
     p.setBrush(QColor(0x9f, 0xc3, 0xd8));
     const double mr = mar[0] / 2;
-    p.drawEllipse(R(cam + L + portico[1] + 12 - mr, cam + W + cam + 4 - mr + 4, 2 * mr, 2 * mr));
+    // "on the right side of the east end, over against the south" (7:39)
+    const QPointF centroMar(cam + L + portico[1] + 8, W + 2 * cam - mr);
+    p.drawEllipse(R(centroMar.x() - mr, centroMar.y() - mr, 2 * mr, 2 * mr));
     Rotulo(p, R(cam, cam, oraculo[0], W),
            QStringLiteral("the oracle\n(most holy place)\n%1 x %1 x %1").arg(oraculo[0]), 22, true);
     Rotulo(p, R(cam + oraculo[0], cam, L - oraculo[0], W),
@@ -696,7 +725,7 @@ bool TemploSalomao(const Contexto& ctx) {
     Rotulo(p, R(cam + L + portico[1] + 4, cam + W / 2 - 9, 14, 6),
            QStringLiteral("Jachin and Boaz"), 18, false, Cor::tinta,
            Qt::AlignLeft | Qt::AlignVCenter);
-    Rotulo(p, R(cam + L + portico[1] + 6, cam + W + cam + 1, 24, 14),
+    Rotulo(p, R(centroMar.x() + mr + 1, centroMar.y() - 5, 26, 10),
            QStringLiteral("the molten sea\n%1 cubits across,\n%2 high, %3 round")
                .arg(mar[0])
                .arg(mar[1])
@@ -712,7 +741,7 @@ bool TemploSalomao(const Contexto& ctx) {
     Rotulo(p, R(cam + L + portico[1] + 14, 0, 10, W + 2 * cam - 4), QStringLiteral("EAST"), 20,
            true);
     // Side view from the south.
-    const double sy = oy + (W + 2 * cam) * c + 260;
+    const double sy = oy + (W + 2 * cam) * c + 190 + H * c;
     const auto S = [&](double x, double h, double w, double alt) {
         return QRectF(ox + x * c, sy - (h + alt) * c, w * c, alt * c);
     };
@@ -727,17 +756,17 @@ bool TemploSalomao(const Contexto& ctx) {
     p.setBrush(QColor(0x8a, 0x5a, 0x2a));
     p.drawRect(S(cam + L + portico[1] + 1, 0, 1.2, colunas[1]));
     p.setBrush(QColor(0xb8, 0x8a, 0x3a));
-    p.drawRect(S(cam + L + portico[1] + 0.6, colunas[1], 2, capitel[1]));
+    p.drawRect(S(cam + L + portico[1] + 0.6, colunas[1], 2, capitel.last()));
     p.setPen(QPen(Cor::tinta, 3));
     p.drawLine(QPointF(ox - 40, sy), QPointF(ox + (cam + L + portico[1] + 18) * c, sy));
     Rotulo(p, S(cam, 15, L, H - 15), QStringLiteral("the house, %1 cubits high (6:2)").arg(H), 22,
            true);
     Rotulo(p, S(0, 0, cam + L, 15),
            QStringLiteral("three floors of chambers, each five cubits high (6:10)"), 18);
-    Rotulo(p, S(cam + L + portico[1] + 3, 0, 16, colunas[1] + capitel[1]),
+    Rotulo(p, S(cam + L + portico[1] + 3, 0, 16, colunas[1] + capitel.last()),
            QStringLiteral("pillar %1 cubits high,\nchapiter %2 (7:15-16)")
                .arg(colunas[1])
-               .arg(capitel[1]),
+               .arg(capitel.last()),
            17, false, Cor::tinta, Qt::AlignLeft | Qt::AlignVCenter);
     Rotulo(p, QRectF(ox, sy + 12, 1200, 30), QStringLiteral("side view from the south"), 20, false,
            Cor::regiao, Qt::AlignLeft);
@@ -821,7 +850,7 @@ bool TemploHerodes(const Contexto& ctx) {
     T(P(-90, 20), QStringLiteral("Robinson's\narch"), 18);
     T(P(-80, 260), QStringLiteral("Wilson's\narch"), 18);
     T(P(380, 120), QStringLiteral("KIDRON\nVALLEY"), 22, false, Cor::agua);
-    T(P(-140, 150), QStringLiteral("TYROPOEON\nVALLEY"), 22, false, Cor::agua);
+    T(P(-95, 150), QStringLiteral("TYROPOEON\nVALLEY"), 22, false, Cor::agua);
     // Scale: metres and cubits.
     const double y = oy + 140;
     p.setPen(QPen(Cor::tinta, 1));
@@ -872,7 +901,7 @@ bool Jerusalem(const Contexto& ctx) {
         p, QRectF(0, 40, img.width(), 0), QStringLiteral("Ancient Jerusalem"),
         QStringLiteral("The city of the first century, its valleys and the places of the Gospels"));
     DesenhaLegenda(p, QPointF(area.left() + 20, area.bottom() - 20), LegendaJerusalem, 1.1, true);
-    DesenhaEscala(p, QPointF(area.right() - 420, area.bottom() - 50), pr.kmPorPixel(), 360);
+    DesenhaEscala(p, QPointF(area.right() - 520, area.bottom() - 60), pr.kmPorPixel(), 420, 1.4);
     DesenhaNorte(p, QPointF(area.right() - 60, area.top() + 80));
     DesenhaFonte(p, QRectF(90, area.bottom() + 30, 2020, 80),
                  QStringLiteral("Sites: data/maps/places.tsv; walls and valleys: "
@@ -1001,14 +1030,12 @@ bool DesenhaPlaca(const Contexto& ctx, const Placa& pl) {
     y += Paragrafo(p, QRectF(x, y, w, 80), cabeca, Fonte(22, true), Cor::tinta) + 12;
     // The first verses that name it, as many as there is room for.
     for (const auto& [ref, texto] : a.versos) {
-        QTextLayout medida(texto, Fonte(20));
         const QString bloco = ref + QStringLiteral("  ") + texto;
         const QFontMetricsF fm(Fonte(20));
-        const double altura = (fm.horizontalAdvance(bloco) / (w - 20) + 1.5) * fm.lineSpacing();
+        const double altura = (fm.horizontalAdvance(bloco) / (w - 30) + 1.6) * fm.lineSpacing();
         if (y + altura > 1440) break;
-        Paragrafo(p, QRectF(x, y, 150, 40), ref, Fonte(20, true), Cor::rota);
-        y += Paragrafo(p, QRectF(x, y, w, altura), QStringLiteral("            ") + texto,
-                       Fonte(20), Cor::tinta) +
+        y += Paragrafo(p, QRectF(x, y, w, altura), bloco, Fonte(20), Cor::tinta, int(ref.size()),
+                       Cor::rota) +
              12;
     }
     // The inset: the wider region with the main map's frame.
@@ -1297,7 +1324,7 @@ int main(int argc, char** argv) {
                                  QStringLiteral("MED"), v.caixa, 2200, 2);
         m.legenda = rotaLegenda;
         m.rotas = {QString::fromUtf8(v.rota)};
-        m.legendaEsquerda = false;
+        m.legendaEsquerda = true;
         m.nota = QStringLiteral("The route follows the order of Acts; the lines between stops are "
                                 "drawn straight, not traced.");
         ok &= MapaRegional(ctx, m);
@@ -1307,20 +1334,20 @@ int main(int argc, char** argv) {
          "me", false,
          "\u201cThe ark rested ... upon the mountains of Ararat\u201d: the text names a range, not "
          "a peak; the highest, Agri Dagi, is marked."},
-        {"msinai.jpg", "Mount Sinai", "Sinai", "Sinai", "EGS", "MED", 28.54, 33.97, 2.6, 18, "eg",
+        {"msinai.jpg", "Mount Sinai", "Sinai", "Sinai", "EGS", "MEA", 28.54, 33.97, 2.6, 18, "eg",
          false, "Jebel Musa, the traditional mountain; other sites have been proposed."},
         {"dsinai1.jpg", "Desert of Sinai", "Wilderness of Sin",
-         "wilderness of Sinai/wilderness of Sin", "EGS", "MED", 29.0, 33.6, 4.5, 18, "eg", false,
+         "wilderness of Sinai/wilderness of Sin", "EGS", "MEA", 29.0, 33.6, 4.5, 18, "eg", false,
          "The peninsula between the gulfs of Suez and Aqaba, where Israel went from Elim to "
          "Sinai."},
-        {"dsinai2.jpg", "Desert of Sinai 2", "Kadeshbarnea", "Kadesh/Kadeshbarnea", "EGS", "MED",
+        {"dsinai2.jpg", "Desert of Sinai 2", "Kadeshbarnea", "Kadesh/Kadeshbarnea", "EGS", "MEA",
          30.4, 34.3, 4.0, 18, "eg", false,
          "The wildernesses of Paran and Zin, where Israel stayed at Kadesh."},
-        {"nile.jpg", "Nile River", "Nile", "Sihor/river of Egypt", "EGS", "MED", 29.9, 31.6, 6.5,
+        {"nile.jpg", "Nile River", "Nile", "Sihor/river of Egypt", "EGS", "MEA", 29.9, 31.6, 6.5,
          24, "eg", false,
          "The KJV never calls it the Nile: it is \u201cthe river\u201d, Sihor, and (in some "
          "verses) the river of Egypt."},
-        {"Jordan.jpg", "Jordan River", "Jordan", "Jordan", "PAL", "MED", 32.15, 35.52, 1.9, 14,
+        {"Jordan.jpg", "Jordan River", "Jordan", "Jordan", "PAL", "MEA", 32.15, 35.52, 1.9, 14,
          "pl", false,
          "From the sea of Galilee, 212 m below the sea, to the Dead Sea, 430 m below."},
         {"macpela.jpg", "Macpela", "Hebron", "Machpelah", "PAL", "PAL", 31.55, 35.05, 0.9, 3.5,
@@ -1343,7 +1370,7 @@ int main(int argc, char** argv) {
         {"forumofrome.jpg", "Forum of Rome", "Forum", "Rome/Appii forum", "ROM", "MED", 41.8925,
          12.4853, 0.06, 14, "it", false,
          "The forum lay below the Capitol and the Palatine, by the Tiber."},
-        {"damascusmodern.jpg", "Damascus Modern", "Damascus", "Damascus", "PAL", "MED", 33.45, 36.0,
+        {"damascusmodern.jpg", "Damascus Modern", "Damascus", "Damascus", "PAL", "MEA", 33.45, 36.0,
          1.6, 14, "pl", false, "On the way to Damascus Paul was called (Acts 9)."},
         {"nazarethmodern.jpg", "Nazareth modern", "Nazareth", "Nazareth", "PAL", "PAL", 32.70,
          35.38, 0.55, 3.5, "pl", false, ""},
