@@ -1249,11 +1249,11 @@ int main(int argc, char** argv) {
     // Each picture reads the finest region that holds it; the cells keep the
     // whole extraction within a few seconds.
     ctx.regioes = {
-        regiao("PAL", {33.8, 36.9, 29.8, 34.0}, 'h', 0.003, 4),
-        regiao("EGS", {28.0, 36.6, 26.0, 33.0}, 'h', 0.008, 3),
-        regiao("MED", {10.0, 44.0, 28.0, 44.0}, 'i', 0.02, 2),
+        regiao("PAL", {33.8, 36.8, 29.8, 34.0}, 'h', 0.003, 4),
+        regiao("EGS", {28.0, 36.6, 26.0, 33.0}, 'h', 0.01, 3),
+        regiao("MED", {10.0, 44.0, 28.0, 44.0}, 'i', 0.025, 2),
         regiao("MEA", {27.0, 52.0, 22.0, 43.0}, 'i', 0.02, 2),
-        regiao("PAT", {26.3, 26.8, 37.15, 37.5}, 'f', 0.0008, 2),
+        regiao("PAT", {26.3, 26.8, 37.1, 37.5}, 'f', 0.0008, 2),
         regiao("ROM", {12.2, 12.8, 41.7, 42.1}, 'f', 0.001, 4),
     };
     if (!ExtraiRegioes(ctx.regioes, trabalho)) return 1;
