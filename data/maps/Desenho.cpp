@@ -200,6 +200,9 @@ void Rotulos::centrado(QPointF c, const QString& texto, const QFont& fonte, cons
     const QFontMetricsF fm(f);
     const QSizeF s(fm.horizontalAdvance(texto), fm.height());
     QRectF r(QPointF(c.x() - s.width() / 2, c.y() - s.height() / 2), s);
+    // Kept inside the frame: a name near the edge slides in rather than being cut.
+    if (r.right() > limite_.right() - 4) r.moveRight(limite_.right() - 4);
+    if (r.left() < limite_.left() + 4) r.moveLeft(limite_.left() + 4);
     // Nudged up or down a little when another name is there.
     for (double dy : {0.0, -1.0, 1.0, -2.0, 2.0}) {
         const QRectF t = r.translated(0, dy * s.height() * 0.8);

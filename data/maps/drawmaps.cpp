@@ -39,6 +39,15 @@ struct Contexto {
         std::fprintf(stderr, "no region %s\n", qPrintable(nome));
         std::exit(1);
     }
+    // The finest region whose geography covers the whole box.
+    const Regiao& cobre(const Caixa& c) const {
+        const Regiao* melhor = nullptr;
+        for (const Regiao& r : regioes)
+            if (r.contem(c) &&
+                (!melhor || (r.caixa.e - r.caixa.w) < (melhor->caixa.e - melhor->caixa.w)))
+                melhor = &r;
+        return melhor ? *melhor : regioes.last();
+    }
     const Linha* linha(const QString& nome) const {
         for (const Linha& l : linhas)
             if (l.nome == nome) return &l;
@@ -917,7 +926,8 @@ bool Jerusalem(const Contexto& ctx) {
 // ---- Site plates ----------------------------------------------------------------
 
 struct Placa {
-    QString arquivo, titulo, lugar, busca, regiao, inset;
+    QString arquivo, titulo, lugar, busca, regiao;
+    QString inset; // any text draws an inset of the wider region
     double lat, lon, span, spanInset;
     QString chave;       // places drawn on the main map
     bool cidade = false; // the Jerusalem detail instead of GSHHG
@@ -979,6 +989,7 @@ bool DesenhaPlaca(const Contexto& ctx, const Placa& pl) {
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(c, 34, 34);
         }
+        DesenhaLinhasTipo(p, pr, ctx, pl.chave, 1.2);
         DesenhaLugares(p, pr, ctx.lugares, pl.chave, rotulos, 1.15, {pl.lugar});
         if (lugar && !lugar->mapas.contains(pl.chave)) {
             SimboloLugar(p, pr.p(lugar->lat, lugar->lon), *lugar, 1.15, true);
@@ -1049,7 +1060,7 @@ bool DesenhaPlaca(const Contexto& ctx, const Placa& pl) {
         const QRectF ai(area.right() - 430, area.bottom() - 330, 410, 310);
         const Projecao pi = Projecao::centrada(pl.lat, pl.lon, pl.spanInset, ai);
         q.fillRect(ai.adjusted(-6, -6, 6, 6), Cor::papel);
-        DesenhaBase(q, pi, ctx.regiao(pl.inset), 0.7);
+        DesenhaBase(q, pi, ctx.cobre(pi.caixa), 0.7);
         const QRectF quadro(pi.p(pr.caixa.n, pr.caixa.w), pi.p(pr.caixa.s, pr.caixa.e));
         q.setPen(QPen(Cor::rota, 3));
         q.setBrush(Qt::NoBrush);
@@ -1255,6 +1266,8 @@ int main(int argc, char** argv) {
         regiao("MEA", {27.0, 52.0, 22.0, 43.0}, 'i', 0.02, 2),
         regiao("PAT", {26.3, 26.8, 37.1, 37.5}, 'f', 0.0008, 2),
         regiao("ROM", {12.2, 12.8, 41.7, 42.1}, 'f', 0.001, 4),
+        // The insets of the site plates: the whole of the Bible lands, coarse.
+        regiao("WID", {0.0, 56.0, 10.0, 48.0}, 'l', 0.08, 1),
     };
     if (!ExtraiRegioes(ctx.regioes, trabalho)) return 1;
     std::printf("geography extracted in %.1f s\n", relogio.elapsed() / 1000.0);
@@ -1330,58 +1343,58 @@ int main(int argc, char** argv) {
         ok &= MapaRegional(ctx, m);
     }
     const QList<Placa> placas = {
-        {"ararat.jpg", "Mount Ararat", "Ararat", "Ararat", "MEA", "MEA", 39.70, 44.30, 4.0, 22,
+        {"ararat.jpg", "Mount Ararat", "Ararat", "Ararat", "MEA", "WID", 39.70, 44.30, 4.0, 22,
          "me", false,
          "\u201cThe ark rested ... upon the mountains of Ararat\u201d: the text names a range, not "
          "a peak; the highest, Agri Dagi, is marked."},
-        {"msinai.jpg", "Mount Sinai", "Sinai", "Sinai", "EGS", "MEA", 28.54, 33.97, 2.6, 18, "eg",
+        {"msinai.jpg", "Mount Sinai", "Sinai", "Sinai", "EGS", "WID", 28.54, 33.97, 2.6, 18, "eg",
          false, "Jebel Musa, the traditional mountain; other sites have been proposed."},
         {"dsinai1.jpg", "Desert of Sinai", "Wilderness of Sin",
-         "wilderness of Sinai/wilderness of Sin", "EGS", "MEA", 29.0, 33.6, 4.5, 18, "eg", false,
+         "wilderness of Sinai/wilderness of Sin", "EGS", "WID", 29.0, 33.6, 4.5, 18, "eg", false,
          "The peninsula between the gulfs of Suez and Aqaba, where Israel went from Elim to "
          "Sinai."},
-        {"dsinai2.jpg", "Desert of Sinai 2", "Kadeshbarnea", "Kadesh/Kadeshbarnea", "EGS", "MEA",
+        {"dsinai2.jpg", "Desert of Sinai 2", "Kadeshbarnea", "Kadesh/Kadeshbarnea", "EGS", "WID",
          30.4, 34.3, 4.0, 18, "eg", false,
          "The wildernesses of Paran and Zin, where Israel stayed at Kadesh."},
-        {"nile.jpg", "Nile River", "Nile", "Sihor/river of Egypt", "EGS", "MEA", 29.9, 31.6, 6.5,
+        {"nile.jpg", "Nile River", "Nile", "Sihor/river of Egypt", "EGS", "WID", 29.9, 31.6, 6.5,
          24, "eg", false,
          "The KJV never calls it the Nile: it is \u201cthe river\u201d, Sihor, and (in some "
          "verses) the river of Egypt."},
-        {"Jordan.jpg", "Jordan River", "Jordan", "Jordan", "PAL", "MEA", 32.15, 35.52, 1.9, 14,
+        {"Jordan.jpg", "Jordan River", "Jordan", "Jordan", "PAL", "WID", 32.15, 35.52, 1.9, 14,
          "pl", false,
          "From the sea of Galilee, 212 m below the sea, to the Dead Sea, 430 m below."},
-        {"macpela.jpg", "Macpela", "Hebron", "Machpelah", "PAL", "PAL", 31.55, 35.05, 0.9, 3.5,
+        {"macpela.jpg", "Macpela", "Hebron", "Machpelah", "PAL", "WID", 31.55, 35.05, 0.9, 3.5,
          "pl", false,
          "The cave of the field of Machpelah before Mamre, in Hebron: the tomb of Abraham, Sarah, "
          "Isaac, Rebekah, Jacob and Leah."},
-        {"oldjerusalem.jpg", "Old Jerusalem", "Temple", "Jerusalem", "PAL", "PAL", 31.7752, 35.2345,
+        {"oldjerusalem.jpg", "Old Jerusalem", "Temple", "Jerusalem", "PAL", "WID", 31.7752, 35.2345,
          0.026, 1.6, "je", true, ""},
-        {"onjerusalem.jpg", "Old and New Jerusalem", "Jerusalem", "new Jerusalem", "PAL", "PAL",
+        {"onjerusalem.jpg", "Old and New Jerusalem", "Jerusalem", "new Jerusalem", "PAL", "WID",
          31.7760, 35.2420, 0.05, 1.6, "je", true,
          "The city of the first century and the country round it; \u201cnew Jerusalem\u201d is the "
          "city John saw (Rev. 21:2)."},
-        {"siloe.jpg", "The Pool of Siloe", "Siloam", "Siloam/Siloah/Shiloah", "PAL", "PAL", 31.7725,
+        {"siloe.jpg", "The Pool of Siloe", "Siloam", "Siloam/Siloah/Shiloah", "PAL", "WID", 31.7725,
          35.2345, 0.012, 1.6, "je", true,
          "At the south end of the city of David, fed from Gihon by Hezekiah's tunnel."},
         {"supper.jpg", "Where Christ held the Last Supper", "Upper room", "upper room", "PAL",
          "PAL", 31.7740, 35.2320, 0.014, 1.6, "je", true,
          "The traditional room on Mount Zion; the Gospels give no place but \u201ca large upper "
          "room furnished\u201d."},
-        {"forumofrome.jpg", "Forum of Rome", "Forum", "Rome/Appii forum", "ROM", "MED", 41.8925,
-         12.4853, 0.06, 14, "it", false,
+        {"forumofrome.jpg", "Forum of Rome", "Forum", "Rome/Appii forum", "ROM", "WID", 41.8925,
+         12.4853, 0.14, 14, "it", false,
          "The forum lay below the Capitol and the Palatine, by the Tiber."},
-        {"damascusmodern.jpg", "Damascus Modern", "Damascus", "Damascus", "PAL", "MEA", 33.45, 36.0,
+        {"damascusmodern.jpg", "Damascus Modern", "Damascus", "Damascus", "PAL", "WID", 33.45, 36.0,
          1.6, 14, "pl", false, "On the way to Damascus Paul was called (Acts 9)."},
-        {"nazarethmodern.jpg", "Nazareth modern", "Nazareth", "Nazareth", "PAL", "PAL", 32.70,
+        {"nazarethmodern.jpg", "Nazareth modern", "Nazareth", "Nazareth", "PAL", "WID", 32.70,
          35.38, 0.55, 3.5, "pl", false, ""},
-        {"synagoguemodern.jpg", "Synagogue modern", "Capernaum", "synagogue", "PAL", "PAL", 32.85,
+        {"synagoguemodern.jpg", "Synagogue modern", "Capernaum", "synagogue", "PAL", "WID", 32.85,
          35.55, 0.35, 3.5, "pl", false,
          "Capernaum, where Jesus taught in the synagogue (John 6:59); the ruins of a later "
          "synagogue stand there."},
-        {"ruinsofjericho.jpg", "Ruins of Jericho", "Jericho", "Jericho", "PAL", "PAL", 31.85, 35.47,
+        {"ruinsofjericho.jpg", "Ruins of Jericho", "Jericho", "Jericho", "PAL", "WID", 31.85, 35.47,
          0.5, 3.5, "pl", false,
          "Tell es-Sultan, the mound of the old city, by the spring north-west of the modern town."},
-        {"patmos.jpg", "Island of Patmos", "Patmos", "Patmos", "PAT", "MED", 37.315, 26.55, 0.28,
+        {"patmos.jpg", "Island of Patmos", "Patmos", "Patmos", "PAT", "WID", 37.315, 26.55, 0.28,
          14, "p1", false, "\u201cI John ... was in the isle that is called Patmos\u201d."},
     };
     for (const Placa& pl : placas)
