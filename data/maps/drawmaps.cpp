@@ -1101,8 +1101,8 @@ QImage Quadrinho(const QString& titulo, int w = 640, int h = 470) {
 bool PequenoMapa(const Contexto& ctx, const QString& arquivo, const QString& titulo,
                  const QString& regiao, double lat, double lon, double span, const QString& chave,
                  const QStringList& destaques, const QStringList& rotas, const QString& rodape,
-                 const QString& areaLinha = QString()) {
-    QImage img = Quadrinho(titulo);
+                 const QString& areaLinha = QString(), QSize tamanho = QSize(640, 470)) {
+    QImage img = Quadrinho(titulo, tamanho.width(), tamanho.height());
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area(14, 46, img.width() - 28, img.height() - 90);
@@ -1110,6 +1110,8 @@ bool PequenoMapa(const Contexto& ctx, const QString& arquivo, const QString& tit
     DesenhaBase(p, pr, ctx.regiao(regiao), 0.6);
     if (!areaLinha.isEmpty()) DesenhaLinhasTipo(p, pr, ctx, areaLinha, 0.6);
     Rotulos rotulos(p, pr.area);
+    // The scale bar's corner.
+    rotulos.reserva(QRectF(area.left(), area.bottom() - 50, 200, 50));
     for (const QString& nome : rotas)
         if (const Linha* l = ctx.linha(nome))
             DesenhaRota(p, pr, *l, 0.55, rotulos, ctx.lugares, false);
@@ -1424,12 +1426,13 @@ int main(int argc, char** argv) {
                                           "a sabbath day's journey\u201d (Acts 1:12)."));
     ok &=
         PequenoMapa(ctx, QStringLiteral("n10.png"), QStringLiteral("The towns of Jesus' ministry"),
-                    QStringLiteral("PAL"), 32.25, 35.4, 1.5, QStringLiteral("pl"),
+                    QStringLiteral("PAL"), 32.28, 35.3, 1.25, QStringLiteral("pl"),
                     {QStringLiteral("Nazareth"), QStringLiteral("Capernaum"),
                      QStringLiteral("Bethlehem"), QStringLiteral("Jerusalem")},
                     {},
                     QStringLiteral("Born in Bethlehem, brought up in Nazareth, teaching from "
-                                   "Capernaum, crucified at Jerusalem."));
+                                   "Capernaum, crucified at Jerusalem."),
+                    QString(), QSize(500, 680));
     ok &= PequenoMapa(ctx, QStringLiteral("n9.png"),
                       QStringLiteral("Abram's journey: Ur, Haran, Canaan, Egypt"),
                       QStringLiteral("MEA"), 32.5, 38.5, 18, QStringLiteral("ab"), {},
