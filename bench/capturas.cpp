@@ -114,6 +114,8 @@ int main(int argc, char** argv) {
                      if (f->pesquisando()) loop.exec();
                  });
              }},
+            {5, "maps", {}},
+            {6, "photos", {}},
             {7, "wheretolook", {}},
             {8, "prophecies", {}},
             {9, "count",
