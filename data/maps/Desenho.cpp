@@ -383,10 +383,12 @@ QRectF DesenhaLegenda(QPainter& p, QPointF canto, const QList<ItemLegenda>& iten
             SimboloLugar(p, c, l, escala);
             break;
         case ItemLegenda::Regiao:
-            p.setFont(Fonte(14 * escala));
-            p.setPen(Cor::regiao);
+            // A coloured entry stands for a note in italics, the plain one for a land.
+            p.setFont(Fonte(14 * escala, false, i.cor.isValid()));
+            p.setPen(i.cor.isValid() ? i.cor : Cor::regiao);
             p.drawText(QRectF(c.x() - 20 * escala, y - 10 * escala, 40 * escala, 20 * escala),
-                       Qt::AlignCenter, QStringLiteral("ABC"));
+                       Qt::AlignCenter,
+                       i.cor.isValid() ? QStringLiteral("Abc") : QStringLiteral("ABC"));
             p.setFont(fonte);
             break;
         case ItemLegenda::Agua:

@@ -1285,7 +1285,22 @@ int main(int argc, char** argv) {
     Regional jz =
         FazRegional(QStringLiteral("map3.jpg"), QStringLiteral("Palestine in the Time of Judges"),
                     QStringLiteral("The towns of the book of Judges and the peoples around Israel"),
-                    QStringLiteral("jz"), QStringLiteral("PAL"), {34.25, 36.4, 30.45, 33.45});
+                    QStringLiteral("jz"), QStringLiteral("PAL"), {34.25, 36.4, 30.95, 33.45});
+    jz.extra = [&ctx](QPainter&, const Projecao& pr, Rotulos& r) {
+        // Where the judges came from or fought, named under their towns.
+        const char* juizes[][3] = {
+            {"Othniel", "Debir", "Jdg. 1:11-13"}, {"Ehud", "Jericho", "3:13"},
+            {"Deborah", "Bethel", "4:5"},         {"Barak", "Kedesh", "4:6"},
+            {"Gideon", "Ophrah", "6:11"},         {"Abimelech", "Shechem", "9:1"},
+            {"Jephthah", "Mizpeh", "11:34"},      {"Ibzan", "Bethlehem", "12:8"},
+            {"Samson", "Zorah", "13:2"}};
+        for (const auto& j : juizes)
+            if (const Lugar* l = AchaLugar(ctx.lugares, QString::fromLatin1(j[1])))
+                r.aoLado(pr.p(l->lat, l->lon) + QPointF(0, 26),
+                         QStringLiteral("%1 (%2)").arg(QLatin1String(j[0]), QLatin1String(j[2])),
+                         Fonte(17, false, true), Cor::rota, 4);
+    };
+    jz.legenda << ItemLegenda{ItemLegenda::Regiao, QStringLiteral("judge (verse)"), Cor::rota};
     ok &= MapaRegional(ctx, jz);
     Regional tr =
         FazRegional(QStringLiteral("map4.jpg"), QStringLiteral("The Tribes of Israel"),
