@@ -20,9 +20,11 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -854,10 +856,26 @@ bool TemploHerodes(const Contexto& ctx) {
     T(P(140, 15), QStringLiteral("the royal porch"), 20, true);
     T(P(292, 250), QStringLiteral("Solomon's\nporch"), 19, true);
     T(P(35, 510), QStringLiteral("fortress of Antonia"), 20, true);
-    T(P(140, -28), QStringLiteral("Huldah gates (south)"), 19);
-    T(P(350, 300), QStringLiteral("east gate"), 19);
-    T(P(-90, 20), QStringLiteral("Robinson's\narch"), 18);
-    T(P(-80, 260), QStringLiteral("Wilson's\narch"), 18);
+    // Gates and arches on the walls, with a leader from each name.
+    const struct {
+        QPointF muro, rotulo;
+        const char* nome;
+    } portas[] = {{{100, 0}, {100, -30}, "Huldah gate"},
+                  {{190, 0}, {205, -30}, "Huldah gate"},
+                  {{292, 300}, {350, 300}, "east gate"},
+                  {{-1, 12}, {-85, 20}, "Robinson's\narch"},
+                  {{-7, 255}, {-80, 260}, "Wilson's\narch"}};
+    for (const auto& g : portas) {
+        p.setPen(QPen(Cor::tinta, 1.2, Qt::DotLine));
+        QLineF guia(P(g.muro.x(), g.muro.y()), P(g.rotulo.x(), g.rotulo.y()));
+        guia.setLength(qMax(0.0, guia.length() - 30));
+        p.drawLine(guia);
+        p.setPen(QPen(Cor::rota, 2));
+        p.setBrush(Cor::rota);
+        p.drawRect(QRectF(P(g.muro.x(), g.muro.y()) - QPointF(7, 7), QSizeF(14, 14)));
+        T(P(g.rotulo.x(), g.rotulo.y()) + QPointF(0, g.rotulo.y() < 0 ? 14 : 0),
+          QString::fromLatin1(g.nome), 18);
+    }
     T(P(380, 120), QStringLiteral("KIDRON\nVALLEY"), 22, false, Cor::agua);
     T(P(-95, 150), QStringLiteral("TYROPOEON\nVALLEY"), 22, false, Cor::agua);
     // Scale: metres and cubits.
@@ -1262,10 +1280,10 @@ int main(int argc, char** argv) {
     // Each picture reads the finest region that holds it; the cells keep the
     // whole extraction within a few seconds.
     ctx.regioes = {
-        regiao("PAL", {33.8, 36.8, 29.8, 34.0}, 'h', 0.003, 4),
+        regiao("PAL", {33.8, 36.8, 29.8, 34.0}, 'h', 0.004, 4),
         regiao("EGS", {28.0, 36.6, 26.0, 33.0}, 'h', 0.01, 3),
         regiao("MED", {10.0, 44.0, 28.0, 44.0}, 'i', 0.025, 2),
-        regiao("MEA", {27.0, 52.0, 22.0, 43.0}, 'i', 0.02, 2),
+        regiao("MEA", {27.0, 52.0, 22.0, 43.0}, 'i', 0.025, 2),
         regiao("PAT", {26.3, 26.8, 37.1, 37.5}, 'f', 0.0008, 2),
         regiao("ROM", {12.2, 12.8, 41.7, 42.1}, 'f', 0.001, 4),
         // The insets of the site plates: the whole of the Bible lands, coarse.
@@ -1274,14 +1292,16 @@ int main(int argc, char** argv) {
     if (!ExtraiRegioes(ctx.regioes, trabalho)) return 1;
     std::printf("geography extracted in %.1f s\n", relogio.elapsed() / 1000.0);
 
-    bool ok = Cronograma(ctx);
+    // Each picture is a job; two threads share them, as the machine has two cores.
+    QList<std::function<bool()>> tarefas;
+    tarefas << [&ctx] { return Cronograma(ctx); };
     const QList<ItemLegenda> semExtra;
     Regional nt = FazRegional(
         QStringLiteral("map2.jpg"), QStringLiteral("Palestine in New Testament Times"),
         QStringLiteral(
             "Galilee, Samaria, Judaea, Peraea, the Decapolis and the towns of the Gospels"),
         QStringLiteral("nt"), QStringLiteral("PAL"), {34.25, 36.55, 30.95, 33.55});
-    ok &= MapaRegional(ctx, nt);
+    tarefas << [=, &ctx] { return MapaRegional(ctx, nt); };
     Regional jz =
         FazRegional(QStringLiteral("map3.jpg"), QStringLiteral("Palestine in the Time of Judges"),
                     QStringLiteral("The towns of the book of Judges and the peoples around Israel"),
@@ -1301,7 +1321,7 @@ int main(int argc, char** argv) {
                          Fonte(17, false, true), Cor::rota, 4);
     };
     jz.legenda << ItemLegenda{ItemLegenda::Regiao, QStringLiteral("judge (verse)"), Cor::rota};
-    ok &= MapaRegional(ctx, jz);
+    tarefas << [=, &ctx] { return MapaRegional(ctx, jz); };
     Regional tr =
         FazRegional(QStringLiteral("map4.jpg"), QStringLiteral("The Tribes of Israel"),
                     QStringLiteral("The allotments of Joshua 13-19; boundaries approximate"),
@@ -1314,11 +1334,11 @@ int main(int argc, char** argv) {
     tr.extra = [&ctx](QPainter& p, const Projecao& pr, Rotulos& r) {
         DesenhaTribos(p, pr, r, ctx);
     };
-    ok &= MapaRegional(ctx, tr);
-    ok &= Tabernaculo(ctx);
-    ok &= Jerusalem(ctx);
-    ok &= TemploSalomao(ctx);
-    ok &= TemploHerodes(ctx);
+    tarefas << [=, &ctx] { return MapaRegional(ctx, tr); };
+    tarefas << [=, &ctx] { return Tabernaculo(ctx); };
+    tarefas << [=, &ctx] { return Jerusalem(ctx); };
+    tarefas << [=, &ctx] { return TemploSalomao(ctx); };
+    tarefas << [=, &ctx] { return TemploHerodes(ctx); };
     const QList<ItemLegenda> rotaLegenda = {{ItemLegenda::Rota, QStringLiteral("by land")},
                                             {ItemLegenda::RotaMar, QStringLiteral("by sea")}};
     const struct {
@@ -1357,7 +1377,7 @@ int main(int argc, char** argv) {
         m.legendaEsquerda = true;
         m.nota = QStringLiteral("The route follows the order of Acts; the lines between stops are "
                                 "drawn straight, not traced.");
-        ok &= MapaRegional(ctx, m);
+        tarefas << [=, &ctx] { return MapaRegional(ctx, m); };
     }
     const QList<Placa> placas = {
         {"ararat.jpg", "Mount Ararat", "Ararat", "Ararat", "MEA", "WID", 39.70, 44.30, 4.0, 22,
@@ -1415,63 +1435,96 @@ int main(int argc, char** argv) {
          14, "p1", false, "\u201cI John ... was in the isle that is called Patmos\u201d."},
     };
     for (const Placa& pl : placas)
-        ok &= DesenhaPlaca(ctx, pl);
+        tarefas << [=, &ctx] { return DesenhaPlaca(ctx, pl); };
 
-    ok &= PequenaJerusalem(
-        ctx, QStringLiteral("n1.png"), QStringLiteral("Golgotha, outside the city wall"), 31.7765,
-        35.2320, 0.014, {QStringLiteral("Golgotha")},
-        QStringLiteral("The traditional site; the line of the wall is approximate."));
-    ok &= PequenaJerusalem(ctx, QStringLiteral("n7.png"),
-                           QStringLiteral("Gethsemane, over the brook Cedron"), 31.7775, 35.2375,
-                           0.014, {QStringLiteral("Gethsemane")},
-                           QStringLiteral("\u201cHe went forth ... over the brook Cedron, where "
-                                          "was a garden\u201d (John 18:1)."));
-    ok &= PequenaJerusalem(ctx, QStringLiteral("n21.png"),
-                           QStringLiteral("Aceldama, in the valley of Hinnom"), 31.7720, 35.2320,
-                           0.014, {QStringLiteral("Aceldama")},
-                           QStringLiteral("\u201cThat field is called ... Aceldama, that is to "
-                                          "say, The field of blood\u201d (Acts 1:19)."));
-    ok &= PequenaJerusalem(ctx, QStringLiteral("n5.png"), QStringLiteral("Bethany, by Jerusalem"),
-                           31.7755, 35.2480, 0.036, {QStringLiteral("Bethany")},
-                           QStringLiteral("\u201cBethany was nigh unto Jerusalem, about fifteen "
-                                          "furlongs off\u201d (John 11:18): about 3 km."));
-    ok &= PequenaJerusalem(ctx, QStringLiteral("n2.png"), QStringLiteral("The mount called Olivet"),
-                           31.7770, 35.2430, 0.03, {QStringLiteral("Mount of Olives")},
-                           QStringLiteral("\u201cThe mount called Olivet, which is from Jerusalem "
-                                          "a sabbath day's journey\u201d (Acts 1:12)."));
-    ok &=
-        PequenoMapa(ctx, QStringLiteral("n10.png"), QStringLiteral("The towns of Jesus' ministry"),
-                    QStringLiteral("PAL"), 32.28, 35.3, 1.25, QStringLiteral("pl"),
-                    {QStringLiteral("Nazareth"), QStringLiteral("Capernaum"),
-                     QStringLiteral("Bethlehem"), QStringLiteral("Jerusalem")},
-                    {},
-                    QStringLiteral("Born in Bethlehem, brought up in Nazareth, teaching from "
-                                   "Capernaum, crucified at Jerusalem."),
-                    QString(), QSize(500, 680));
-    ok &= PequenoMapa(ctx, QStringLiteral("n9.png"),
-                      QStringLiteral("Abram's journey: Ur, Haran, Canaan, Egypt"),
-                      QStringLiteral("MEA"), 32.5, 38.5, 18, QStringLiteral("ab"), {},
-                      {QStringLiteral("Abram's journey")},
-                      QStringLiteral("Genesis 11:31 - 13:18. The road between the named places is "
-                                     "drawn straight, not traced."));
-    ok &= PequenoMapa(ctx, QStringLiteral("n8.png"), QStringLiteral("The mountains of Ararat"),
-                      QStringLiteral("MEA"), 38.8, 43.2, 9, QStringLiteral("me"),
-                      {QStringLiteral("Ararat")}, {},
-                      QStringLiteral("\u201cThe ark rested ... upon the mountains of Ararat\u201d "
-                                     "(Gen. 8:4). The highest peak is marked."));
-    ok &= PequenoMapa(
-        ctx, QStringLiteral("n12.png"), QStringLiteral("Joseph, from Canaan into Egypt"),
-        QStringLiteral("EGS"), 31.2, 33.3, 5.5, QStringLiteral("jo"), {},
-        {QStringLiteral("Joseph to Egypt")},
-        QStringLiteral("Sold at Dothan to the Ishmeelites going down to Egypt (Gen. 37:17-28)."));
-    ok &= PequenoMapa(ctx, QStringLiteral("n11.png"), QStringLiteral("The Babylonian empire"),
-                      QStringLiteral("MEA"), 33.0, 41.0, 18, QStringLiteral("me"),
-                      {QStringLiteral("Babylon"), QStringLiteral("Jerusalem")}, {},
-                      QStringLiteral("Nebuchadnezzar's kingdom at its height, approximately."),
-                      QStringLiteral("bb"));
-    ok &= Arca(ctx);
-    ok &= TabernaculoPequeno(ctx);
-    ok &= Eden(ctx);
+    tarefas << [=, &ctx] {
+        return PequenaJerusalem(
+            ctx, QStringLiteral("n1.png"), QStringLiteral("Golgotha, outside the city wall"),
+            31.7765, 35.2320, 0.014, {QStringLiteral("Golgotha")},
+            QStringLiteral("The traditional site; the line of the wall is approximate."));
+    };
+    tarefas << [=, &ctx] {
+        return PequenaJerusalem(
+            ctx, QStringLiteral("n7.png"), QStringLiteral("Gethsemane, over the brook Cedron"),
+            31.7775, 35.2375, 0.014, {QStringLiteral("Gethsemane")},
+            QStringLiteral("\u201cHe went forth ... over the brook Cedron, where "
+                           "was a garden\u201d (John 18:1)."));
+    };
+    tarefas << [=, &ctx] {
+        return PequenaJerusalem(
+            ctx, QStringLiteral("n21.png"), QStringLiteral("Aceldama, in the valley of Hinnom"),
+            31.7720, 35.2320, 0.014, {QStringLiteral("Aceldama")},
+            QStringLiteral("\u201cThat field is called ... Aceldama, that is to "
+                           "say, The field of blood\u201d (Acts 1:19)."));
+    };
+    tarefas << [=, &ctx] {
+        return PequenaJerusalem(
+            ctx, QStringLiteral("n5.png"), QStringLiteral("Bethany, by Jerusalem"), 31.7755,
+            35.2480, 0.036, {QStringLiteral("Bethany")},
+            QStringLiteral("\u201cBethany was nigh unto Jerusalem, about fifteen "
+                           "furlongs off\u201d (John 11:18): about 3 km."));
+    };
+    tarefas << [=, &ctx] {
+        return PequenaJerusalem(
+            ctx, QStringLiteral("n2.png"), QStringLiteral("The mount called Olivet"), 31.7770,
+            35.2430, 0.03, {QStringLiteral("Mount of Olives")},
+            QStringLiteral("\u201cThe mount called Olivet, which is from Jerusalem "
+                           "a sabbath day's journey\u201d (Acts 1:12)."));
+    };
+    tarefas << [=, &ctx] {
+        return PequenoMapa(
+            ctx, QStringLiteral("n10.png"), QStringLiteral("The towns of Jesus' ministry"),
+            QStringLiteral("PAL"), 32.28, 35.3, 1.25, QStringLiteral("pl"),
+            {QStringLiteral("Nazareth"), QStringLiteral("Capernaum"), QStringLiteral("Bethlehem"),
+             QStringLiteral("Jerusalem")},
+            {},
+            QStringLiteral("Born in Bethlehem, brought up in Nazareth, teaching from "
+                           "Capernaum, crucified at Jerusalem."),
+            QString(), QSize(500, 680));
+    };
+    tarefas << [=, &ctx] {
+        return PequenoMapa(
+            ctx, QStringLiteral("n9.png"),
+            QStringLiteral("Abram's journey: Ur, Haran, Canaan, Egypt"), QStringLiteral("MEA"),
+            32.5, 38.5, 18, QStringLiteral("ab"), {}, {QStringLiteral("Abram's journey")},
+            QStringLiteral("Genesis 11:31 - 13:18. The road between the named places is "
+                           "drawn straight, not traced."));
+    };
+    tarefas << [=, &ctx] {
+        return PequenoMapa(
+            ctx, QStringLiteral("n8.png"), QStringLiteral("The mountains of Ararat"),
+            QStringLiteral("MEA"), 38.8, 43.2, 9, QStringLiteral("me"), {QStringLiteral("Ararat")},
+            {},
+            QStringLiteral("\u201cThe ark rested ... upon the mountains of Ararat\u201d "
+                           "(Gen. 8:4). The highest peak is marked."));
+    };
+    tarefas << [=, &ctx] {
+        return PequenoMapa(
+            ctx, QStringLiteral("n12.png"), QStringLiteral("Joseph, from Canaan into Egypt"),
+            QStringLiteral("EGS"), 31.2, 33.3, 5.5, QStringLiteral("jo"), {},
+            {QStringLiteral("Joseph to Egypt")},
+            QStringLiteral(
+                "Sold at Dothan to the Ishmeelites going down to Egypt (Gen. 37:17-28)."));
+    };
+    tarefas << [=, &ctx] {
+        return PequenoMapa(ctx, QStringLiteral("n11.png"), QStringLiteral("The Babylonian empire"),
+                           QStringLiteral("MEA"), 33.0, 41.0, 18, QStringLiteral("me"),
+                           {QStringLiteral("Babylon"), QStringLiteral("Jerusalem")}, {},
+                           QStringLiteral("Nebuchadnezzar's kingdom at its height, approximately."),
+                           QStringLiteral("bb"));
+    };
+    tarefas << [=, &ctx] { return Arca(ctx); };
+    tarefas << [=, &ctx] { return TabernaculoPequeno(ctx); };
+    tarefas << [=, &ctx] { return Eden(ctx); };
+    std::atomic_int proxima = 0;
+    std::atomic_bool ok = true;
+    const auto trabalha = [&] {
+        for (int i = proxima++; i < tarefas.size(); i = proxima++)
+            if (!tarefas[i]()) ok = false;
+    };
+    std::thread outro(trabalha);
+    trabalha();
+    outro.join();
     std::printf("pictures drawn in %.1f s\n", relogio.elapsed() / 1000.0);
     return ok ? 0 : 1;
 }
