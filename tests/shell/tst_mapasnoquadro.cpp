@@ -51,7 +51,10 @@ Form2* TestMapasNoQuadro::clicaItem(Principal& p, const char* menu, QAction* ite
 }
 
 void TestMapasNoQuadro::toolbarButtonsOpenTheFirstPicture() {
+    // The main window starts every run with auto-size off.
+    Visor().autoDimensiona = true;
     Principal p;
+    QVERIFY(!Visor().autoDimensiona);
     p.resize(1280, 800);
     p.show();
     QApplication::setActiveWindow(&p);
