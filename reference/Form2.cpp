@@ -63,6 +63,25 @@ constexpr int ErroImpressora = 482;
 
 } // namespace
 
+// The picture drawn straight into the part of the area that is exposed, at
+// whatever size it has: a zoomed map never exists as one huge bitmap.
+class Imagem final : public QLabel {
+public:
+    using QLabel::QLabel;
+    QImage figura;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (figura.isNull()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, size() != figura.size());
+        p.drawImage(rect(), figura);
+    }
+};
+
 Form2::Form2(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -105,9 +124,9 @@ void Form2::criaControles() {
     Picture1->setPalette(preto);
     Picture1->setAutoFillBackground(true);
     Picture1->installEventFilter(this);
-    Image1 = new QLabel(Picture1);
+    imagem_ = new Imagem(Picture1);
+    Image1 = imagem_;
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setMouseTracking(true);
     Image1->installEventFilter(this);
@@ -165,7 +184,8 @@ void Form2::List1_Click() {
         return;
     }
     Image1->setText(QString());
-    Image1->setPixmap(QPixmap::fromImage(figura_));
+    imagem_->figura = figura_;
+    Image1->update();
     Image1->setStyleSheet(QString());
     // The picture's own size, in the screen's pixels.
     const QSize proprio = figura_.size() / figura_.devicePixelRatio();
@@ -177,7 +197,7 @@ void Form2::List1_Click() {
 
 // An unreadable picture would leave the area black and silent.
 void Form2::mostraFalta(const QString& titulo) {
-    Image1->setPixmap(QPixmap());
+    imagem_->figura = QImage();
     Image1->setStyleSheet(QStringLiteral("color: white; background: black;"));
     Image1->setText(titulo + QStringLiteral("\n\npicture not found"));
     Image1->setGeometry(Picture1->rect());

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QListWidget;
+class Imagem;
 
 class Form2 final : public QWidget {
     Q_OBJECT
@@ -54,6 +55,7 @@ private:
     void Image1_Wheel(QWheelEvent* event);
     void menu(const QPoint& global);
 
+    Imagem* imagem_ = nullptr; // Image1, which draws the picture
     bool ativado_ = false;
     bool fotos_ = false;
     QImage figura_;
