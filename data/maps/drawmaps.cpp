@@ -343,7 +343,24 @@ Regional FazRegional(const QString& arquivo, const QString& titulo, const QStrin
 bool MapaRegional(const Contexto& ctx, const Regional& m) {
     const double margem = 90, topo = 210;
     Projecao pr(m.caixa, QPointF(margem, topo), m.largura);
-    QImage img = novaImagem(int(m.largura + 2 * margem), int(pr.area.height() + topo + 150));
+    // Journeys list their stops in order under the map; a stretch with any
+    // leg by sea between two stops counts as by sea.
+    QString ordem;
+    for (const QString& nome : m.rotas)
+        if (const Linha* l = ctx.linha(nome))
+            for (qsizetype j = 0; j < l->paradas.size(); ++j) {
+                const int k = l->paradas[j];
+                if (j > 0) {
+                    bool mar = false;
+                    for (int i = l->paradas[j - 1] + 1; i <= k; ++i)
+                        mar = mar || l->porMar[i];
+                    ordem += mar ? QStringLiteral(" \u2248 ") : QStringLiteral(" \u2192 ");
+                }
+                ordem += l->nomes[k];
+            }
+    const double extra = ordem.isEmpty() ? 0 : 110;
+    QImage img =
+        novaImagem(int(m.largura + 2 * margem), int(pr.area.height() + topo + 150 + extra));
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
     DesenhaBase(p, pr, ctx.regiao(m.regiao));
@@ -390,7 +407,11 @@ bool MapaRegional(const Contexto& ctx, const Regional& m) {
                       1.3);
         DesenhaNorte(p, QPointF(pr.area.left() + 560, pr.area.top() + 90), 1.2);
     }
-    DesenhaFonte(p, QRectF(margem, pr.area.bottom() + 40, pr.area.width(), 90),
+    if (!ordem.isEmpty())
+        Paragrafo(p, QRectF(margem, pr.area.bottom() + 45, pr.area.width(), extra),
+                  QStringLiteral("In the order of Acts (\u2192 by land, \u2248 by sea): ") + ordem,
+                  Fonte(21), Cor::tinta, 0);
+    DesenhaFonte(p, QRectF(margem, pr.area.bottom() + 40 + extra, pr.area.width(), 90),
                  FonteGeo + (m.nota.isEmpty() ? QString() : QStringLiteral(" ") + m.nota));
     p.end();
     return salva(img, ctx, m.arquivo);
