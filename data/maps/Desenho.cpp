@@ -417,7 +417,9 @@ QRectF DesenhaLegenda(QPainter& p, QPointF canto, const QList<ItemLegenda>& iten
             p.drawLine(QPointF(c.x() - 20 * escala, y), QPointF(c.x() + 20 * escala, y));
             break;
         case ItemLegenda::Muro:
-            p.setPen(QPen(Cor::muro, 5 * escala));
+            // A grey wall is today's, dotted.
+            p.setPen(i.cor.isValid() ? QPen(i.cor, 3 * escala, Qt::DotLine, Qt::RoundCap)
+                                     : QPen(Cor::muro, 5 * escala));
             p.drawLine(QPointF(c.x() - 20 * escala, y), QPointF(c.x() + 20 * escala, y));
             break;
         case ItemLegenda::Vale: {

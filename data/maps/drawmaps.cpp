@@ -132,6 +132,10 @@ void DesenhaLinhasTipo(QPainter& p, const Projecao& pr, const Contexto& ctx, con
                           l.nome.startsWith(QLatin1String("Second")) ? Qt::DashLine : Qt::SolidLine,
                           Qt::FlatCap, Qt::MiterJoin));
             p.drawPolyline(px);
+        } else if (l.tipo == QLatin1String("walltoday")) {
+            p.setPen(QPen(QColor(0x6e, 0x6e, 0x6e), 3 * escala, Qt::DotLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolyline(px);
         } else if (l.tipo == QLatin1String("temple")) {
             p.setPen(QPen(Cor::muro, 4 * escala));
             p.setBrush(QColor(0xe3, 0xcf, 0xa0));
@@ -924,6 +928,7 @@ bool TemploHerodes(const Contexto& ctx) {
 
 const QList<ItemLegenda> LegendaJerusalem = {
     {ItemLegenda::Muro, QStringLiteral("city wall, 1st century (approximate)")},
+    {ItemLegenda::Muro, QStringLiteral("walls of the Old City today"), QColor(0x6e, 0x6e, 0x6e)},
     {ItemLegenda::Vale, QStringLiteral("valley")},
     {ItemLegenda::Cidade, QStringLiteral("site")},
     {ItemLegenda::Incerta, QStringLiteral("traditional or uncertain site (?)")},
