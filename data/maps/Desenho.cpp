@@ -60,16 +60,25 @@ void DesenhaBase(QPainter& p, const Projecao& pr, const Regiao& r, double escala
         p.drawImage(QRectF(a, b), cores);
     }
     p.setRenderHint(QPainter::Antialiasing);
+    // In pixels, without the points closer than a pixel to the one before:
+    // a wide antialiased stroke costs by the point.
+    const QRectF visivel = pr.area.adjusted(-20, -20, 20, 20);
     const auto poligono = [&](const QPolygonF& lonLat) {
         QPolygonF px;
         px.reserve(lonLat.size());
-        for (const QPointF& q : lonLat)
-            px << pr.p(q);
-        return px;
+        for (const QPointF& q : lonLat) {
+            const QPointF a = pr.p(q);
+            if (!px.isEmpty() && qAbs(a.x() - px.last().x()) < 0.8 &&
+                qAbs(a.y() - px.last().y()) < 0.8)
+                continue;
+            px << a;
+        }
+        if (px.size() > 1 && px.last() != pr.p(lonLat.last())) px << pr.p(lonLat.last());
+        return px.boundingRect().intersects(visivel) ? px : QPolygonF();
     };
     QList<QPolygonF> costas;
     for (const Traco& t : r.costas)
-        costas << poligono(t.pontos);
+        if (QPolygonF q = poligono(t.pontos); q.size() > 1) costas << q;
     // A soft band along the shore, as engraved maps shade their coasts.
     for (const auto& [largura, alfa] : {std::pair{10.0, 35}, std::pair{5.0, 60}}) {
         QColor cor = Cor::costa;
@@ -85,7 +94,7 @@ void DesenhaBase(QPainter& p, const Projecao& pr, const Regiao& r, double escala
         if (t.nivel > r.nivelRios) continue;
         const double largura = (t.nivel <= 1 ? 2.4 : t.nivel == 2 ? 1.8 : 1.2) * escala;
         p.setPen(QPen(Cor::rio, largura, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(poligono(t.pontos));
+        if (const QPolygonF q = poligono(t.pontos); q.size() > 1) p.drawPolyline(q);
     }
     p.restore();
 }
