@@ -202,8 +202,8 @@ bool Rotulos::aoLado(QPointF c, const QString& texto, const QFont& fonte, const 
     return false;
 }
 
-void Rotulos::centrado(QPointF c, const QString& texto, const QFont& fonte, const QColor& cor,
-                       double espacamento) {
+bool Rotulos::centrado(QPointF c, const QString& texto, const QFont& fonte, const QColor& cor,
+                       double espacamento, bool sempre) {
     QFont f = fonte;
     if (espacamento) f.setLetterSpacing(QFont::AbsoluteSpacing, espacamento);
     const QFontMetricsF fm(f);
@@ -213,6 +213,7 @@ void Rotulos::centrado(QPointF c, const QString& texto, const QFont& fonte, cons
     if (r.right() > limite_.right() - 4) r.moveRight(limite_.right() - 4);
     if (r.left() < limite_.left() + 4) r.moveLeft(limite_.left() + 4);
     // Nudged up or down a little when another name is there.
+    bool achou = false;
     for (double dy : {0.0, -1.0, 1.0, -2.0, 2.0}) {
         const QRectF t = r.translated(0, dy * s.height() * 0.8);
         bool livre = true;
@@ -220,11 +221,14 @@ void Rotulos::centrado(QPointF c, const QString& texto, const QFont& fonte, cons
             if (u.intersects(t)) livre = false;
         if (livre) {
             r = t;
+            achou = true;
             break;
         }
     }
+    if (!achou && !sempre) return false;
     usados_ << r;
     escreve(r, texto, f, cor);
+    return true;
 }
 
 void SimboloLugar(QPainter& p, QPointF c, const Lugar& l, double escala, bool destaque) {
@@ -255,43 +259,45 @@ void DesenhaLugares(QPainter& p, const Projecao& pr, const QList<Lugar>& lugares
                     const QString& mapa, Rotulos& rotulos, double escala,
                     const QStringList& destaques, const QStringList& excluidos) {
     const QRectF dentro = pr.area.adjusted(4, 4, -4, -4);
-    // Regions and waters first, so towns find room around them.
+    const auto noMapa = [&](const Lugar& l) {
+        return l.mapas.contains(mapa) && !excluidos.contains(l.nome) &&
+               dentro.contains(pr.p(l.lat, l.lon));
+    };
+    const auto ponto = [&](const Lugar& l) {
+        return l.tipo == QLatin1String("city") || l.tipo == QLatin1String("mountain");
+    };
+    const auto nome = [](const Lugar& l) {
+        return l.nome + (l.incerto ? QStringLiteral(" ?") : QString());
+    };
+    const auto rotulo = [&](const Lugar& l, bool destaque) {
+        const bool monte = l.tipo == QLatin1String("mountain");
+        rotulos.aoLado(pr.p(l.lat, l.lon), nome(l),
+                       Fonte((destaque ? 24 : 19) * escala, destaque || monte, monte),
+                       destaque ? Cor::rota : Cor::tinta, 10 * escala);
+    };
+    // The symbols keep their room; then the highlighted names, the lands and
+    // waters (a land with no room near its point is left out), the other names.
     for (const Lugar& l : lugares) {
-        if (!l.mapas.contains(mapa) || excluidos.contains(l.nome)) continue;
+        if (!noMapa(l) || !ponto(l)) continue;
         const QPointF c = pr.p(l.lat, l.lon);
-        if (!dentro.contains(c)) continue;
-        const QString nome = l.nome + (l.incerto ? QStringLiteral(" ?") : QString());
-        if (l.tipo == QLatin1String("region"))
-            rotulos.centrado(c, nome.toUpper(), Fonte(26 * escala, false, false), Cor::regiao,
-                             6 * escala);
-        else if (l.tipo == QLatin1String("water"))
-            rotulos.centrado(c, nome, Fonte(21 * escala, false, true), Cor::agua, 2 * escala);
+        SimboloLugar(p, c, l, escala, destaques.contains(l.nome));
+        rotulos.reserva(QRectF(c - QPointF(7, 7) * escala, QSizeF(14, 14) * escala));
     }
-    for (int passo = 0; passo < 2; ++passo)
-        for (const Lugar& l : lugares) {
-            if (!l.mapas.contains(mapa) || excluidos.contains(l.nome)) continue;
-            if (l.tipo != QLatin1String("city") && l.tipo != QLatin1String("mountain")) continue;
-            const bool destaque = destaques.contains(l.nome);
-            // Highlighted places take their room first.
-            if (destaque != (passo == 0)) continue;
-            const QPointF c = pr.p(l.lat, l.lon);
-            if (!dentro.contains(c)) continue;
-            SimboloLugar(p, c, l, escala, destaque);
-            rotulos.reserva(QRectF(c - QPointF(7, 7) * escala, QSizeF(14, 14) * escala));
-        }
-    for (int passo = 0; passo < 2; ++passo)
-        for (const Lugar& l : lugares) {
-            if (!l.mapas.contains(mapa) || excluidos.contains(l.nome)) continue;
-            if (l.tipo != QLatin1String("city") && l.tipo != QLatin1String("mountain")) continue;
-            const bool destaque = destaques.contains(l.nome);
-            if (destaque != (passo == 0)) continue;
-            const QPointF c = pr.p(l.lat, l.lon);
-            if (!dentro.contains(c)) continue;
-            const QString nome = l.nome + (l.incerto ? QStringLiteral(" ?") : QString());
-            const bool monte = l.tipo == QLatin1String("mountain");
-            rotulos.aoLado(c, nome, Fonte((destaque ? 24 : 19) * escala, destaque || monte, monte),
-                           destaque ? Cor::rota : Cor::tinta, 10 * escala);
-        }
+    for (const Lugar& l : lugares)
+        if (noMapa(l) && ponto(l) && destaques.contains(l.nome)) rotulo(l, true);
+    for (const Lugar& l : lugares) {
+        if (!noMapa(l) || ponto(l)) continue;
+        const QPointF c = pr.p(l.lat, l.lon);
+        const bool destaque = destaques.contains(l.nome);
+        if (l.tipo == QLatin1String("region"))
+            rotulos.centrado(c, nome(l).toUpper(), Fonte(26 * escala, destaque, false),
+                             destaque ? Cor::rota : Cor::regiao, 6 * escala, destaque);
+        else if (l.tipo == QLatin1String("water"))
+            rotulos.centrado(c, nome(l), Fonte(21 * escala, destaque, true),
+                             destaque ? Cor::rota : Cor::agua, 2 * escala);
+    }
+    for (const Lugar& l : lugares)
+        if (noMapa(l) && ponto(l) && !destaques.contains(l.nome)) rotulo(l, false);
 }
 
 void DesenhaEscala(QPainter& p, QPointF o, double kmPorPixel, double largura, double escala) {

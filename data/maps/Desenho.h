@@ -58,9 +58,10 @@ public:
     // A label beside a point (cities, mountains); false when no place was free.
     bool aoLado(QPointF ponto, const QString& texto, const QFont& fonte, const QColor& cor,
                 double folga);
-    // A label centred on a point (regions, waters), spaced out.
-    void centrado(QPointF ponto, const QString& texto, const QFont& fonte, const QColor& cor,
-                  double espacamento = 0);
+    // A label centred on a point (regions, waters), spaced out. Unless sempre,
+    // a label with no free place near the point is left out; false then.
+    bool centrado(QPointF ponto, const QString& texto, const QFont& fonte, const QColor& cor,
+                  double espacamento = 0, bool sempre = true);
 
 private:
     void escreve(const QRectF& r, const QString& texto, const QFont& fonte, const QColor& cor);
