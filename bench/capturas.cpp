@@ -127,6 +127,8 @@ int main(int argc, char** argv) {
              [](Principal& q) {
                  com<FrmDic>(q, [](FrmDic* d) { d->procura(QStringLiteral("abraham")); });
              }},
+            {5, "maps", {}},
+            {6, "photos", {}},
             {7, "wheretolook", {}},
             {8, "prophecies", {}},
             {9, "count",

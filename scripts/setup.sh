@@ -10,6 +10,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6svg6 libgl-dev
   libsword-dev sword-text-kjv sword-dict-naves
+  gmt gmt-gshhg-high
   breeze-icon-theme fonts-dejavu-core
   unrtf xvfb xauth openssl
   poppler-utils

@@ -17,6 +17,8 @@
 #include "reference/FrmExibe.h"
 #include "reference/FrmMedidas.h"
 #include "reference/FrmDic.h"
+#include "reference/Form2.h"
+#include "reference/Form2Logica.h"
 #include "search/Busca.h"
 #include "search/Conta.h"
 #include "search/FrmSelecionar.h"
@@ -44,42 +46,6 @@
 #include <QUrl>
 
 namespace {
-
-constexpr const char* mapas[11] = {"Timeline From Creation of Adam to end of Flood",
-                                   "Palestine in New Testament Times",
-                                   "Palestine in the Time of Judges",
-                                   "The Tribes of Israel",
-                                   "The Tabernacle",
-                                   "Ancient Jerusalem",
-                                   "Solomon's temple",
-                                   "Herod's Temple",
-                                   "Paul's First Mossionary Journey",
-                                   "Paul's Second Mossionary Journey",
-                                   "Paul's Third Mossionary Journey"};
-
-constexpr const char* fotos[17] = {"Mount Ararat",
-                                   "Mount Sinai",
-                                   "Sinai desert 1",
-                                   "Sinai desert 2",
-                                   "Nile River",
-                                   "Jordan River",
-                                   "Macpela",
-                                   "Jerusalem Old City",
-                                   "Old and New Jerusalem",
-                                   "The Pool of Siloe",
-                                   "Where Christ held the Last Supper",
-                                   "Forum of Rome",
-                                   "Damascus Modern",
-                                   "Nazareth modern",
-                                   "Synagogue modern",
-                                   "Ruins of Jericho",
-                                   "Island of Patmos"};
-
-// Commands whose windows arrive with later parts of the program.
-QAction* desativada(QAction* action) {
-    action->setEnabled(false);
-    return action;
-}
 
 // Lets pending events run ("deixa eventos correrem"), so windows repaint mid-loop.
 void deixaEventosCorrerem() {
@@ -221,9 +187,9 @@ const Principal::LinhaComando& Principal::linha(Comando comando) {
          },
          nullptr},
         {Comando::Mapas, "map-flat", QStyle::SP_DriveNetIcon, "Maps", "Maps", nullptr, nullptr, 0,
-         nullptr, nullptr},
+         [](P& p) { return p.abreVisor(false, 1); }, nullptr},
         {Comando::Fotos, "photo", QStyle::SP_DesktopIcon, "Photos", "Photos", nullptr, nullptr, 0,
-         nullptr, nullptr},
+         [](P& p) { return p.abreVisor(true, 1); }, nullptr},
         {Comando::AutoAjuda, "compass", QStyle::SP_MessageBoxQuestion, "Where to look",
          "Where to Look when...", "MnAutoAjuda", "&Where to Look", 0,
          [](P& p) { return p.abreJanela(new FrmAutoAjuda); }, nullptr},
@@ -371,14 +337,20 @@ void Principal::criaMenus() {
 
     QMenu* maps = menuBar()->addMenu(QStringLiteral("&Maps"));
     maps->setObjectName(QStringLiteral("MnMapas"));
-    for (int n = 1; n <= 11; ++n)
-        maps->addAction(
-            desativada(acao(QStringLiteral("Mn1_%1").arg(n), QString::fromUtf8(mapas[n - 1]))));
+    for (int n = 1; n <= int(TabelaMapas().size()); ++n) {
+        QAction* a = acao(QStringLiteral("Mn1_%1").arg(n),
+                          QString::fromUtf8(TabelaMapas()[size_t(n - 1)].titulo));
+        connect(a, &QAction::triggered, this, [this, n] { abreVisor(false, n); });
+        maps->addAction(a);
+    }
     QMenu* photos = menuBar()->addMenu(QStringLiteral("&Photos"));
     photos->setObjectName(QStringLiteral("MnFotos"));
-    for (int n = 1; n <= 17; ++n)
-        photos->addAction(
-            desativada(acao(QStringLiteral("Mnf_%1").arg(n), QString::fromUtf8(fotos[n - 1]))));
+    for (int n = 1; n <= int(TitulosMenuFotos().size()); ++n) {
+        QAction* a = acao(QStringLiteral("Mnf_%1").arg(n),
+                          QString::fromUtf8(TitulosMenuFotos()[size_t(n - 1)]));
+        connect(a, &QAction::triggered, this, [this, n] { abreVisor(true, n); });
+        photos->addAction(a);
+    }
 
     QMenu* skins = menuBar()->addMenu(QStringLiteral("Skins"));
     skins->setObjectName(QStringLiteral("Skins"));
@@ -449,6 +421,7 @@ void Principal::Form_Load() {
     skin_ = SkinInicial(rng);
     Skins->skn_Click(skin_);
     MarcaRegistro();
+    Visor().autoDimensiona = false;
 }
 
 void Principal::Img_Click(int index) {
@@ -463,6 +436,12 @@ Temas* Principal::abreTemas(int colecao) {
     auto* temas = new Temas(colecao);
     abreJanela(temas);
     return temas;
+}
+
+QMdiSubWindow* Principal::abreVisor(bool fotos, int numero) {
+    auto* visor = new Form2;
+    visor->Label1->setText(TextoSeletor(fotos, numero));
+    return abreJanela(visor);
 }
 
 QMdiSubWindow* Principal::abreJanela(QWidget* window) {

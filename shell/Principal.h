@@ -71,6 +71,8 @@ public:
     void executa(Comando comando);
     // A new themes window on collection 0..4, its first topic selected.
     Temas* abreTemas(int colecao);
+    // A new maps (fotos false) or photos viewer opened at item numero (from 1).
+    QMdiSubWindow* abreVisor(bool fotos, int numero);
     // Puts a feature window into the frame, skinned, and shows it; a window
     // that asks for others is given this main window to ask.
     QMdiSubWindow* abreJanela(QWidget* window);
