@@ -1,5 +1,6 @@
 #include "Principal.h"
 
+#include "Disposicao.h"
 #include "Skins.h"
 #include "collections/FrmAutoAjuda.h"
 #include "collections/FrmComemorativos.h"
@@ -9,14 +10,16 @@
 #include "collections/Temas.h"
 #include "foundation/Config.h"
 #include "foundation/Inicio.h"
+#include "foundation/Livros.h"
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
 #include "foundation/Trecho.h"
 #include "quiz/Perguntas.h"
 #include "reader/Biblia.h"
+#include "reader/FrmMarcadores.h"
+#include "reference/FrmDic.h"
 #include "reference/FrmExibe.h"
 #include "reference/FrmMedidas.h"
-#include "reference/FrmDic.h"
 #include "search/Busca.h"
 #include "search/Conta.h"
 #include "search/FrmSelecionar.h"
@@ -35,6 +38,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QThread>
@@ -403,6 +407,23 @@ void Principal::criaMenus() {
         window->addAction(action);
     }
 
+    window->addSeparator();
+    MnRestaurar = acao(QStringLiteral("MnRestaurar"), QStringLiteral("Restore windows at start"));
+    MnRestaurar->setCheckable(true);
+    connect(MnRestaurar, &QAction::toggled, this, [this](bool on) {
+        if (!GravaRestaurarJanelas(on))
+            MsgBox(this,
+                   QStringLiteral("The choice could not be saved to\n\n%1")
+                       .arg(QDir::toNativeSeparators(ArquivoDisposicao())),
+                   Botoes::Ok, Icone::Exclamacao);
+    });
+    window->addAction(MnRestaurar);
+
+    MnMarcadores = menuBar()->addMenu(QStringLiteral("&Bookmarks"));
+    MnMarcadores->setObjectName(QStringLiteral("MnMarcadores"));
+    // Filled as it opens, so it always lists the bookmarks as they stand.
+    connect(MnMarcadores, &QMenu::aboutToShow, this, &Principal::preencheMenuMarcadores);
+
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("MnAjuda"));
     QAction* contents = acao(QStringLiteral("MnConteudo"), QStringLiteral("&Help"), Qt::Key_F1);
@@ -449,6 +470,152 @@ void Principal::Form_Load() {
     skin_ = SkinInicial(rng);
     Skins->skn_Click(skin_);
     MarcaRegistro();
+    const QSignalBlocker quieto(MnRestaurar);
+    MnRestaurar->setChecked(RestaurarJanelas());
+}
+
+void Principal::preencheMenuMarcadores() {
+    MnMarcadores->clear();
+    QAction* lista = acao(QStringLiteral("MnListaMarcadores"), QStringLiteral("Bookmarks..."));
+    connect(lista, &QAction::triggered, this, &Principal::abreMarcadores);
+    MnMarcadores->addAction(lista);
+    const QList<Marcador> marcadores = MarcadoresAvisados(this).lista();
+    if (!marcadores.isEmpty()) MnMarcadores->addSeparator();
+    for (int i = 0; i < marcadores.size(); ++i) {
+        const Marcador m = marcadores[i];
+        QString texto = m.texto();
+        texto.replace(u'&', QStringLiteral("&&"));
+        QAction* a = acao(QStringLiteral("MnMarcador%1").arg(i + 1), texto);
+        a->setToolTip(m.referencia());
+        connect(a, &QAction::triggered, this, [this, m] { AbreMarcador(this, m); });
+        MnMarcadores->addAction(a);
+    }
+}
+
+QMdiSubWindow* Principal::abreMarcadores() {
+    // One Bookmarks window is enough: it comes forward when already open.
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+        if (qobject_cast<FrmMarcadores*>(sub->widget())) {
+            sub->showNormal();
+            mdiArea_->setActiveSubWindow(sub);
+            sub->raise();
+            return sub;
+        }
+    return abreJanela(new FrmMarcadores);
+}
+
+void Principal::mostra() {
+    const QScreen* tela = screen();
+    const QRect disponivel = tela ? tela->availableGeometry() : QRect();
+    const std::optional<DisposicaoJanelas> salva =
+        RestaurarJanelas() ? LeDisposicao() : std::optional<DisposicaoJanelas>();
+    if (salva && !salva->maximizado && salva->quadro.isValid()) {
+        QRect quadro = salva->quadro;
+        // Left on a larger screen: kept whole on this one.
+        if (disponivel.isValid()) {
+            quadro.setSize(quadro.size().boundedTo(disponivel.size()));
+            quadro.moveLeft(
+                qBound(disponivel.left(), quadro.left(), disponivel.right() - quadro.width() + 1));
+            quadro.moveTop(
+                qBound(disponivel.top(), quadro.top(), disponivel.bottom() - quadro.height() + 1));
+        }
+        setGeometry(quadro);
+        showNormal();
+        return;
+    }
+    // Without a window manager to maximise it, fill the screen anyway.
+    if (disponivel.isValid()) setGeometry(disponivel);
+    showMaximized();
+}
+
+namespace {
+
+// The text a search window was asked for, kept with its layout.
+QString textoDaBusca(QWidget* janela) {
+    const auto* caixa = janela->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    return caixa ? caixa->text() : QString();
+}
+
+} // namespace
+
+DisposicaoJanelas Principal::disposicaoAtual() const {
+    DisposicaoJanelas d;
+    d.quadro = normalGeometry().isValid() ? normalGeometry() : geometry();
+    d.maximizado = isMaximized();
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::StackingOrder)) {
+        QWidget* w = sub->widget();
+        if (!w || sub == exibe_) continue;
+        JanelaSalva j;
+        j.tipo = QString::fromLatin1(w->metaObject()->className());
+        j.geometria = sub->geometry();
+        if (const auto* reader = qobject_cast<Biblia*>(w))
+            j.estado = QStringLiteral("%1:%2").arg(reader->livroAtual()).arg(reader->CapituloAtual);
+        else if (const auto* temas = qobject_cast<Temas*>(w))
+            j.estado = QString::number(temas->colecaoAtual());
+        else if (qobject_cast<Busca*>(w) || qobject_cast<FrmSelecionar*>(w) ||
+                 qobject_cast<Conta*>(w) || qobject_cast<FrmDic*>(w))
+            j.estado = textoDaBusca(w);
+        else if (!qobject_cast<Profecias*>(w) && !qobject_cast<FrmAutoAjuda*>(w) &&
+                 !qobject_cast<FrmComemorativos*>(w) && !qobject_cast<FrmMedidas*>(w) &&
+                 !qobject_cast<FrmMarcadores*>(w))
+            continue; // a window that cannot be opened again by itself
+        d.janelas.append(j);
+    }
+    return d;
+}
+
+QMdiSubWindow* Principal::restauraJanela(const JanelaSalva& j) {
+    const QString& t = j.tipo;
+    if (t == u"Biblia") {
+        const int n = j.estado.section(u':', 0, 0).toInt();
+        const int k = j.estado.section(u':', 1, 1).toInt();
+        if (n < 1 || n > TotalLivros) return abreJanela(new Biblia);
+        Biblia* reader = abreLeitor(n, qBound(0, k, Capitulos(n)));
+        return qobject_cast<QMdiSubWindow*>(reader->parentWidget());
+    }
+    if (t == u"Temas") return abreJanela(new Temas(qBound(0, j.estado.toInt(), 4)));
+    if (t == u"Busca") {
+        auto* w = new Busca;
+        QMdiSubWindow* sub = abreJanela(w);
+        w->defineTermo(j.estado);
+        return sub;
+    }
+    if (t == u"FrmSelecionar" || t == u"Conta") {
+        QWidget* w = t == u"Conta" ? static_cast<QWidget*>(new Conta) : new FrmSelecionar;
+        QMdiSubWindow* sub = abreJanela(w);
+        if (auto* caixa = w->findChild<QLineEdit*>(QStringLiteral("Text1")))
+            caixa->setText(j.estado);
+        return sub;
+    }
+    if (t == u"FrmDic") {
+        auto* dic = new FrmDic;
+        if (!j.estado.trimmed().isEmpty())
+            dic->procura(j.estado);
+        else
+            dic->setWindowTitle(QStringLiteral("Mini dictionary biblical"));
+        return abreJanela(dic);
+    }
+    if (t == u"Profecias") return abreJanela(new Profecias);
+    if (t == u"FrmAutoAjuda") return abreJanela(new FrmAutoAjuda);
+    if (t == u"FrmComemorativos") return abreJanela(new FrmComemorativos);
+    if (t == u"FrmMedidas") return abreJanela(new FrmMedidas);
+    if (t == u"FrmMarcadores") return abreMarcadores();
+    return nullptr;
+}
+
+void Principal::restaura(const DisposicaoJanelas& disposicao) {
+    QMdiSubWindow* ultima = nullptr;
+    for (const JanelaSalva& j : disposicao.janelas) {
+        QMdiSubWindow* sub = restauraJanela(j);
+        if (!sub) continue;
+        sub->setGeometry(j.geometria);
+        // Left on a larger screen or frame: brought inside this one.
+        encaixa(sub);
+        sub->raise();
+        ultima = sub;
+        deixaEventosCorrerem();
+    }
+    if (ultima) mdiArea_->setActiveSubWindow(ultima);
 }
 
 void Principal::Img_Click(int index) {
@@ -619,6 +786,14 @@ void Principal::primeiraAtivacao() {
 void Principal::primeiraAtivacao(int screenWidth) {
     if (ativado_) return;
     ativado_ = true;
+    // A damaged bookmarks file is told once the frame is up.
+    MarcadoresAvisados(this);
+    if (RestaurarJanelas())
+        if (const std::optional<DisposicaoJanelas> salva = LeDisposicao()) {
+            restaura(*salva);
+            if (PromessasAoIniciar()) abrePromessas();
+            return;
+        }
     const bool wide = screenWidth >= 1024;
     if (wide) {
         const auto depois = [] {
@@ -670,10 +845,17 @@ void Principal::closeEvent(QCloseEvent* event) {
             return;
         }
     }
+    const DisposicaoJanelas disposicao = disposicaoAtual();
     mdiArea_->closeAllSubWindows();
     if (!mdiArea_->subWindowList().isEmpty()) {
         event->ignore();
         return;
     }
+    if (!GravaDisposicao(disposicao))
+        MsgBox(this,
+               QStringLiteral("The open windows could not be saved to\n\n%1\n\n"
+                              "The next start opens the usual windows.")
+                   .arg(QDir::toNativeSeparators(ArquivoDisposicao())),
+               Botoes::Ok, Icone::Exclamacao);
     event->accept();
 }
