@@ -475,20 +475,25 @@ void Principal::Form_Load() {
 }
 
 void Principal::preencheMenuMarcadores() {
+    // Items owned by the menu go with clear().
     MnMarcadores->clear();
-    QAction* lista = acao(QStringLiteral("MnListaMarcadores"), QStringLiteral("Bookmarks..."));
-    connect(lista, &QAction::triggered, this, &Principal::abreMarcadores);
-    MnMarcadores->addAction(lista);
+    const auto item = [this](const QString& name, const QString& text) {
+        auto* a = new QAction(text, MnMarcadores);
+        a->setObjectName(name);
+        MnMarcadores->addAction(a);
+        return a;
+    };
+    connect(item(QStringLiteral("MnListaMarcadores"), QStringLiteral("Bookmarks...")),
+            &QAction::triggered, this, &Principal::abreMarcadores);
     const QList<Marcador> marcadores = MarcadoresAvisados(this).lista();
     if (!marcadores.isEmpty()) MnMarcadores->addSeparator();
     for (int i = 0; i < marcadores.size(); ++i) {
         const Marcador m = marcadores[i];
         QString texto = m.texto();
         texto.replace(u'&', QStringLiteral("&&"));
-        QAction* a = acao(QStringLiteral("MnMarcador%1").arg(i + 1), texto);
+        QAction* a = item(QStringLiteral("MnMarcador%1").arg(i + 1), texto);
         a->setToolTip(m.referencia());
         connect(a, &QAction::triggered, this, [this, m] { AbreMarcador(this, m); });
-        MnMarcadores->addAction(a);
     }
 }
 
@@ -510,17 +515,19 @@ void Principal::mostra() {
     const std::optional<DisposicaoJanelas> salva =
         RestaurarJanelas() ? LeDisposicao() : std::optional<DisposicaoJanelas>();
     if (salva && !salva->maximizado && salva->quadro.isValid()) {
-        QRect quadro = salva->quadro;
-        // Left on a larger screen: kept whole on this one.
-        if (disponivel.isValid()) {
-            quadro.setSize(quadro.size().boundedTo(disponivel.size()));
-            quadro.moveLeft(
-                qBound(disponivel.left(), quadro.left(), disponivel.right() - quadro.width() + 1));
-            quadro.moveTop(
-                qBound(disponivel.top(), quadro.top(), disponivel.bottom() - quadro.height() + 1));
-        }
-        setGeometry(quadro);
+        setGeometry(salva->quadro);
         showNormal();
+        if (!disponivel.isValid()) return;
+        // Left on a larger screen: kept whole on this one, its borders included.
+        const QRect borda = frameGeometry();
+        const QRect dentro = disponivel.marginsRemoved(
+            QMargins(geometry().left() - borda.left(), geometry().top() - borda.top(),
+                     borda.right() - geometry().right(), borda.bottom() - geometry().bottom()));
+        QRect quadro = geometry();
+        quadro.setSize(quadro.size().boundedTo(dentro.size()));
+        quadro.moveLeft(qBound(dentro.left(), quadro.left(), dentro.right() - quadro.width() + 1));
+        quadro.moveTop(qBound(dentro.top(), quadro.top(), dentro.bottom() - quadro.height() + 1));
+        if (quadro != geometry()) setGeometry(quadro);
         return;
     }
     // Without a window manager to maximise it, fill the screen anyway.

@@ -219,7 +219,7 @@ void TestDisposicao::smallerScreenFitsTheWindows() {
     Principal p;
     p.mostra();
     const QRect tela = p.screen()->availableGeometry();
-    QVERIFY(tela.contains(p.geometry()));
+    QTRY_VERIFY(tela.contains(p.frameGeometry()));
     QVERIFY(!p.isMaximized());
     p.resize(800, 560);
     p.primeiraAtivacao(800); // a narrow screen still gets its windows back
