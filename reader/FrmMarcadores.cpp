@@ -121,7 +121,7 @@ FrmMarcadores::FrmMarcadores(QWidget* parent)
     List1->setDragDropMode(QAbstractItemView::InternalMove);
     List1->setDefaultDropAction(Qt::MoveAction);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Only Rename (or F2) edits, so the editor always starts from the label alone.
+    // Only Rename edits, so the editor always starts from the label alone.
     List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List1->installEventFilter(this);
 
@@ -300,10 +300,6 @@ bool FrmMarcadores::eventFilter(QObject* watched, QEvent* event) {
         }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             abre();
-            return true;
-        }
-        if (key->key() == Qt::Key_F2) {
-            renomeia();
             return true;
         }
         if (key->modifiers() & Qt::AltModifier &&
