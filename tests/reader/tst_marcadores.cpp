@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void verseUnderTheSelection();
     void fileRoundTrip();
     void corruptFileIsSetAside();
+    void unreadableFileIsNeverOverwritten();
     void ctrlDBookmarksPageOrVerse();
     void windowOpenRenameDelete();
     void windowReorders();
@@ -207,6 +209,27 @@ void TestMarcadores::corruptFileIsSetAside() {
     QVERIFY(MarcadoresAvisados(nullptr).lista().isEmpty());
     QCOMPARE(messages_.size(), 2);
     QCOMPARE(QDir(outra.path()).entryList({QStringLiteral("marcadores.txt.bad-*")}).size(), 1);
+}
+
+void TestMarcadores::unreadableFileIsNeverOverwritten() {
+    // A folder where the file should be: it cannot be read, nor replaced.
+    QVERIFY(QDir().mkpath(ArquivoMarcadores()));
+    Marcadores& m = MarcadoresAvisados(nullptr);
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY(messages_[0].texto.contains(QStringLiteral("cannot be read")));
+    // The bookmark stays for this run, and the user hears it was not saved.
+    AdicionaMarcador(nullptr, marcador(43, 3, 16));
+    QCOMPARE(m.lista(), QList<Marcador>{marcador(43, 3, 16)});
+    QCOMPARE(messages_.size(), 2);
+    QVERIFY(messages_[1].texto.contains(QStringLiteral("could not be saved")));
+    QVERIFY(QFileInfo(ArquivoMarcadores()).isDir());
+
+    // A write that fails is reported by the store, whatever the reason.
+    QVERIFY(QDir().mkpath(dir_->filePath(QStringLiteral("blocked"))));
+    Marcadores bloqueado(dir_->filePath(QStringLiteral("blocked")));
+    QVERIFY(!bloqueado.adiciona(marcador(1, 1, 0)));
+    QCOMPARE(bloqueado.lista().size(), 1);
+    QVERIFY(!bloqueado.exporta(dir_->filePath(QStringLiteral("blocked"))));
 }
 
 void TestMarcadores::naCaixa(const std::function<void()>& disparo,
