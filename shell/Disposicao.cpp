@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QStringList>
-#include <QUrl>
 
 namespace {
 
@@ -40,16 +39,17 @@ QString ArquivoDisposicao() {
 }
 
 QString EscreveJanela(const JanelaSalva& janela) {
-    return janela.tipo + u'|' + escreveRect(janela.geometria) + u'|' +
-           QString::fromLatin1(QUrl::toPercentEncoding(janela.estado));
+    return janela.tipo + u'|' + escreveRect(janela.geometria) + u'|' + janela.estado;
 }
 
 std::optional<JanelaSalva> LeJanela(const QString& valor) {
-    const QStringList partes = valor.split(u'|');
-    if (partes.size() != 3 || partes[0].isEmpty()) return std::nullopt;
-    const auto rect = leRect(partes[1].split(u','));
+    // The state comes last and whole, so a query may hold "|" too.
+    const qsizetype a = valor.indexOf(u'|');
+    const qsizetype b = a < 0 ? -1 : valor.indexOf(u'|', a + 1);
+    if (a <= 0 || b < 0) return std::nullopt;
+    const auto rect = leRect(valor.mid(a + 1, b - a - 1).split(u','));
     if (!rect) return std::nullopt;
-    return JanelaSalva{partes[0], *rect, QUrl::fromPercentEncoding(partes[2].toLatin1())};
+    return JanelaSalva{valor.left(a), *rect, valor.mid(b + 1)};
 }
 
 bool GravaDisposicao(const DisposicaoJanelas& d) {

@@ -10,7 +10,8 @@
 //   Quadro     "x,y,w,h,m"   the frame's normal geometry, m = 1 when maximised
 //   Janelas    n             how many windows follow
 //   Janela1..n "kind|x,y,w,h|state"  in stacking order, the one in front last;
-//              state is percent-encoded (a reader's "book:chapter", a search's query)
+//              state runs to the end of the value (a reader's "book:chapter",
+//              a search's query); the store escapes what INI lines cannot hold
 
 #include <QList>
 #include <QRect>

@@ -97,14 +97,14 @@ void TestDisposicao::cleanup() {
 void TestDisposicao::windowValues_data() {
     QTest::addColumn<QString>("valor");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("reader") << "Biblia|10,20,300,400|43%3A3" << true;
-    QTest::newRow("query with bars") << "Busca|0,0,500,300|a%7Cb%20c%25" << true;
+    QTest::newRow("reader") << "Biblia|10,20,300,400|43:3" << true;
+    QTest::newRow("query with bars") << "Busca|0,0,500,300|a|b c%" << true;
     QTest::newRow("no state") << "Profecias|-5,7,640,480|" << true;
     QTest::newRow("empty size") << "Busca|0,0,0,300|x" << false;
     QTest::newRow("no kind") << "|0,0,10,10|" << false;
     QTest::newRow("short rect") << "Busca|0,0,10|" << false;
     QTest::newRow("letters") << "Busca|a,0,10,10|" << false;
-    QTest::newRow("extra part") << "Busca|0,0,10,10|x|y" << false;
+    QTest::newRow("no state part") << "Busca|0,0,10,10" << false;
 }
 
 void TestDisposicao::windowValues() {
@@ -114,8 +114,14 @@ void TestDisposicao::windowValues() {
     QCOMPARE(janela.has_value(), ok);
     if (ok) QCOMPARE(EscreveJanela(*janela), valor);
     const JanelaSalva busca{QStringLiteral("Busca"), QRect(1, 2, 3, 4),
-                            QStringLiteral("love | 100% \"sure\"")};
+                            QStringLiteral(" love | 100% \"sure\"\n")};
     QCOMPARE(LeJanela(EscreveJanela(busca)), busca);
+    // Through the settings store too, outer blanks and line break included.
+    DisposicaoJanelas d;
+    d.quadro = QRect(0, 0, 800, 600);
+    d.janelas = {busca};
+    QVERIFY(GravaDisposicao(d));
+    QCOMPARE(LeDisposicao(), d);
 }
 
 void TestDisposicao::layoutRoundTrip() {
