@@ -19,7 +19,7 @@ QString Marcador::referencia() const {
 }
 
 QString Marcador::lugar() const {
-    const QString nome = NomeLivro(livro);
+    const QString nome = NomeLivro(livro).trimmed();
     if (capitulo == 0) return nome + QStringLiteral(" (introduction)");
     QString l = nome + u' ' + QString::number(capitulo);
     if (verso > 0) l += u':' + QString::number(verso);
