@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QScreen>
 #include <QTimer>
 
 int main(int argc, char** argv) {
@@ -51,10 +50,7 @@ int main(int argc, char** argv) {
 
     QTimer::singleShot(1000, &splash, [&splash, principal] {
         splash.close();
-        // Without a window manager to maximise it, fill the screen anyway.
-        if (const QScreen* screen = principal->screen())
-            principal->setGeometry(screen->availableGeometry());
-        principal->showMaximized();
+        principal->mostra();
         // Said once, when the frame is up: without its text every search
         // would only answer "not found".
         const QString problema = FrmBib::instance().problema();

@@ -123,6 +123,13 @@ QString PedeArquivoSalvar(QWidget* parent, const QString& titulo, const QString&
     return QFileDialog::getSaveFileName(parent, titulo, sugestao, filtro);
 }
 
+QString PedeArquivoAbrir(QWidget* parent, const QString& titulo, const QString& pasta,
+                         const QString& filtro) {
+    if (arquivos()) return arquivos()(titulo, pasta);
+    if (mensagens()) return {};
+    return QFileDialog::getOpenFileName(parent, titulo, pasta, filtro);
+}
+
 bool AbreNoDesktop(const QString& file, QWidget* parent) {
     const QString caminho = QFileInfo(file).absoluteFilePath();
     const bool aberto = desktop() ? desktop()(file)

@@ -51,6 +51,11 @@ int Escolhe(QWidget* parent, const QString& texto, const QStringList& escolhas,
 QString PedeArquivoSalvar(QWidget* parent, const QString& titulo, const QString& sugestao,
                           const QString& filtro);
 
+// The file dialog for opening an existing file; empty when cancelled.
+// Intercepted like PedeArquivoSalvar.
+QString PedeArquivoAbrir(QWidget* parent, const QString& titulo, const QString& pasta,
+                         const QString& filtro);
+
 // Opens a local file with the desktop's handler for its type. When that
 // fails the user is told, with the file's path so it can be opened by hand.
 bool AbreNoDesktop(const QString& file, QWidget* parent = nullptr);

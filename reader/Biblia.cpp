@@ -1,5 +1,6 @@
 #include "Biblia.h"
 
+#include "FrmMarcadores.h"
 #include "Notas.h"
 #include "Pagina.h"
 #include "foundation/FrmBib.h"
@@ -690,6 +691,23 @@ void Biblia::vaiPara(int position, int chapter) {
         Combo1->setCurrentIndex(chapter);
 }
 
+int Biblia::livroAtual() const {
+    return posicaoAtual_ == PosicaoSeparador ? 0 : LivroDaPosicao(posicaoAtual_);
+}
+
+void Biblia::marcaPagina() {
+    Marcador marcador;
+    marcador.livro = livroAtual();
+    marcador.capitulo = CapituloAtual;
+    if (marcador.livro < 1 || nota_.caminho.isEmpty()) return;
+    if (marcador.capitulo > 0 && RichTextBox2->SelLength() > 0)
+        marcador.verso = VersoNaPosicao(RichTextBox2->Text(), RichTextBox2->SelStart());
+    const std::optional<QString> rotulo = PedeRotulo(this, marcador.lugar());
+    if (!rotulo) return;
+    marcador.rotulo = *rotulo;
+    AdicionaMarcador(this, marcador);
+}
+
 void Biblia::mostraCapitulo(int n, int k) {
     if (n >= 1 && n <= TotalLivros) vaiPara(n <= LivrosNoVelho ? n - 1 : n, k);
 }
@@ -813,6 +831,10 @@ bool Biblia::teclaDaJanela(QKeyEvent* key, QObject* watched) {
     case Qt::Key_N:
         if (!ctrl) return false;
         AbreNotas(false);
+        return true;
+    case Qt::Key_D:
+        if (!ctrl) return false;
+        marcaPagina();
         return true;
     case Qt::Key_Backspace:
         if (watched != Text1) return false;

@@ -56,6 +56,11 @@ public:
     // Shows chapter k (0 = introduction) of book n (1..66).
     void mostraCapitulo(int n, int k);
 
+    // Ctrl+D: bookmarks the selected verse, or the page when none is selected.
+    void marcaPagina();
+    // Book (1..66) of the page shown; 0 on the rule between the testaments.
+    int livroAtual() const;
+
     int CapituloAtual = 0;
     int MaxCapitulos = 0;
     QString titulo() const;

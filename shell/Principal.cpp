@@ -1,5 +1,6 @@
 #include "Principal.h"
 
+#include "Disposicao.h"
 #include "Skins.h"
 #include "collections/FrmAutoAjuda.h"
 #include "collections/FrmComemorativos.h"
@@ -9,14 +10,16 @@
 #include "collections/Temas.h"
 #include "foundation/Config.h"
 #include "foundation/Inicio.h"
+#include "foundation/Livros.h"
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
 #include "foundation/Trecho.h"
 #include "quiz/Perguntas.h"
 #include "reader/Biblia.h"
+#include "reader/FrmMarcadores.h"
+#include "reference/FrmDic.h"
 #include "reference/FrmExibe.h"
 #include "reference/FrmMedidas.h"
-#include "reference/FrmDic.h"
 #include "reference/Form2.h"
 #include "reference/Form2Logica.h"
 #include "search/Busca.h"
@@ -31,12 +34,14 @@
 #include <QDir>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QThread>
@@ -375,6 +380,23 @@ void Principal::criaMenus() {
         window->addAction(action);
     }
 
+    window->addSeparator();
+    MnRestaurar = acao(QStringLiteral("MnRestaurar"), QStringLiteral("Restore windows at start"));
+    MnRestaurar->setCheckable(true);
+    connect(MnRestaurar, &QAction::toggled, this, [this](bool on) {
+        if (!GravaRestaurarJanelas(on))
+            MsgBox(this,
+                   QStringLiteral("The choice could not be saved to\n\n%1")
+                       .arg(QDir::toNativeSeparators(ArquivoDisposicao())),
+                   Botoes::Ok, Icone::Exclamacao);
+    });
+    window->addAction(MnRestaurar);
+
+    MnMarcadores = menuBar()->addMenu(QStringLiteral("&Bookmarks"));
+    MnMarcadores->setObjectName(QStringLiteral("MnMarcadores"));
+    // Filled as it opens, so it always lists the bookmarks as they stand.
+    connect(MnMarcadores, &QMenu::aboutToShow, this, &Principal::preencheMenuMarcadores);
+
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("MnAjuda"));
     QAction* contents = acao(QStringLiteral("MnConteudo"), QStringLiteral("&Help"), Qt::Key_F1);
@@ -422,6 +444,167 @@ void Principal::Form_Load() {
     Skins->skn_Click(skin_);
     MarcaRegistro();
     Visor().autoDimensiona = false;
+    const QSignalBlocker quieto(MnRestaurar);
+    MnRestaurar->setChecked(RestaurarJanelas());
+}
+
+void Principal::preencheMenuMarcadores() {
+    // Items owned by the menu go with clear().
+    MnMarcadores->clear();
+    const auto item = [this](const QString& name, const QString& text) {
+        auto* a = new QAction(text, MnMarcadores);
+        a->setObjectName(name);
+        MnMarcadores->addAction(a);
+        return a;
+    };
+    connect(item(QStringLiteral("MnListaMarcadores"), QStringLiteral("Bookmarks...")),
+            &QAction::triggered, this, &Principal::abreMarcadores);
+    const QList<Marcador> marcadores = MarcadoresAvisados(this).lista();
+    if (!marcadores.isEmpty()) MnMarcadores->addSeparator();
+    for (int i = 0; i < marcadores.size(); ++i) {
+        const Marcador m = marcadores[i];
+        QString texto = m.texto();
+        texto.replace(u'&', QStringLiteral("&&"));
+        QAction* a = item(QStringLiteral("MnMarcador%1").arg(i + 1), texto);
+        a->setToolTip(m.referencia());
+        connect(a, &QAction::triggered, this, [this, m] { AbreMarcador(this, m); });
+    }
+}
+
+QMdiSubWindow* Principal::abreMarcadores() {
+    // One Bookmarks window is enough: it comes forward when already open.
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+        if (qobject_cast<FrmMarcadores*>(sub->widget())) {
+            sub->showNormal();
+            mdiArea_->setActiveSubWindow(sub);
+            sub->raise();
+            return sub;
+        }
+    return abreJanela(new FrmMarcadores);
+}
+
+void Principal::mostra() {
+    const QScreen* tela = screen();
+    const QRect disponivel = tela ? tela->availableGeometry() : QRect();
+    const std::optional<DisposicaoJanelas> salva =
+        RestaurarJanelas() ? LeDisposicao() : std::optional<DisposicaoJanelas>();
+    if (salva && !salva->maximizado && salva->quadro.isValid()) {
+        setGeometry(salva->quadro);
+        showNormal();
+        if (!disponivel.isValid()) return;
+        // Left on a larger screen: kept whole on this one, its borders included.
+        const QRect borda = frameGeometry();
+        const QRect dentro = disponivel.marginsRemoved(
+            QMargins(geometry().left() - borda.left(), geometry().top() - borda.top(),
+                     borda.right() - geometry().right(), borda.bottom() - geometry().bottom()));
+        QRect quadro = geometry();
+        quadro.setSize(quadro.size().boundedTo(dentro.size()));
+        quadro.moveLeft(qBound(dentro.left(), quadro.left(), dentro.right() - quadro.width() + 1));
+        quadro.moveTop(qBound(dentro.top(), quadro.top(), dentro.bottom() - quadro.height() + 1));
+        if (quadro != geometry()) setGeometry(quadro);
+        return;
+    }
+    // Without a window manager to maximise it, fill the screen anyway.
+    if (disponivel.isValid()) setGeometry(disponivel);
+    showMaximized();
+}
+
+namespace {
+
+// The text a search window was asked for, kept with its layout.
+QString textoDaBusca(QWidget* janela) {
+    const auto* caixa = janela->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    return caixa ? caixa->text() : QString();
+}
+
+} // namespace
+
+DisposicaoJanelas Principal::disposicaoAtual() const {
+    DisposicaoJanelas d;
+    d.quadro = normalGeometry().isValid() ? normalGeometry() : geometry();
+    d.maximizado = isMaximized();
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::StackingOrder)) {
+        QWidget* w = sub->widget();
+        if (!w || sub == exibe_) continue;
+        JanelaSalva j;
+        j.tipo = QString::fromLatin1(w->metaObject()->className());
+        j.geometria = sub->geometry();
+        if (const auto* reader = qobject_cast<Biblia*>(w))
+            j.estado = QStringLiteral("%1:%2").arg(reader->livroAtual()).arg(reader->CapituloAtual);
+        else if (const auto* temas = qobject_cast<Temas*>(w))
+            j.estado = QString::number(temas->colecaoAtual());
+        else if (qobject_cast<Busca*>(w) || qobject_cast<FrmSelecionar*>(w) ||
+                 qobject_cast<Conta*>(w) || qobject_cast<FrmDic*>(w))
+            j.estado = textoDaBusca(w);
+        else if (const auto* visor = qobject_cast<Form2*>(w))
+            // The picture shown, as the selector that opens it.
+            j.estado = TextoSeletor(LeSeletor(visor->Label1->text()).fotos,
+                                    visor->List1->currentRow() + 1);
+        else if (!qobject_cast<Profecias*>(w) && !qobject_cast<FrmAutoAjuda*>(w) &&
+                 !qobject_cast<FrmComemorativos*>(w) && !qobject_cast<FrmMedidas*>(w) &&
+                 !qobject_cast<FrmMarcadores*>(w))
+            continue; // a window that cannot be opened again by itself
+        d.janelas.append(j);
+    }
+    return d;
+}
+
+QMdiSubWindow* Principal::restauraJanela(const JanelaSalva& j) {
+    const QString& t = j.tipo;
+    if (t == u"Biblia") {
+        const int n = j.estado.section(u':', 0, 0).toInt();
+        const int k = j.estado.section(u':', 1, 1).toInt();
+        if (n < 1 || n > TotalLivros) return abreJanela(new Biblia);
+        Biblia* reader = abreLeitor(n, qBound(0, k, Capitulos(n)));
+        return qobject_cast<QMdiSubWindow*>(reader->parentWidget());
+    }
+    if (t == u"Temas") return abreJanela(new Temas(qBound(0, j.estado.toInt(), 4)));
+    if (t == u"Busca") {
+        auto* w = new Busca;
+        QMdiSubWindow* sub = abreJanela(w);
+        w->defineTermo(j.estado);
+        return sub;
+    }
+    if (t == u"FrmSelecionar" || t == u"Conta") {
+        QWidget* w = t == u"Conta" ? static_cast<QWidget*>(new Conta) : new FrmSelecionar;
+        QMdiSubWindow* sub = abreJanela(w);
+        if (auto* caixa = w->findChild<QLineEdit*>(QStringLiteral("Text1")))
+            caixa->setText(j.estado);
+        return sub;
+    }
+    if (t == u"FrmDic") {
+        auto* dic = new FrmDic;
+        if (!j.estado.trimmed().isEmpty())
+            dic->procura(j.estado);
+        else
+            dic->setWindowTitle(QStringLiteral("Mini dictionary biblical"));
+        return abreJanela(dic);
+    }
+    if (t == u"Profecias") return abreJanela(new Profecias);
+    if (t == u"FrmAutoAjuda") return abreJanela(new FrmAutoAjuda);
+    if (t == u"FrmComemorativos") return abreJanela(new FrmComemorativos);
+    if (t == u"FrmMedidas") return abreJanela(new FrmMedidas);
+    if (t == u"FrmMarcadores") return abreMarcadores();
+    if (t == u"Form2") {
+        const Seletor seletor = LeSeletor(j.estado);
+        return abreVisor(seletor.fotos, qMax(1, seletor.indice + 1));
+    }
+    return nullptr;
+}
+
+void Principal::restaura(const DisposicaoJanelas& disposicao) {
+    QMdiSubWindow* ultima = nullptr;
+    for (const JanelaSalva& j : disposicao.janelas) {
+        QMdiSubWindow* sub = restauraJanela(j);
+        if (!sub) continue;
+        sub->setGeometry(j.geometria);
+        // Left on a larger screen or frame: brought inside this one.
+        encaixa(sub);
+        sub->raise();
+        ultima = sub;
+        deixaEventosCorrerem();
+    }
+    if (ultima) mdiArea_->setActiveSubWindow(ultima);
 }
 
 void Principal::Img_Click(int index) {
@@ -598,6 +781,14 @@ void Principal::primeiraAtivacao() {
 void Principal::primeiraAtivacao(int screenWidth) {
     if (ativado_) return;
     ativado_ = true;
+    // A damaged bookmarks file is told once the frame is up.
+    MarcadoresAvisados(this);
+    if (RestaurarJanelas())
+        if (const std::optional<DisposicaoJanelas> salva = LeDisposicao()) {
+            restaura(*salva);
+            if (PromessasAoIniciar()) abrePromessas();
+            return;
+        }
     const bool wide = screenWidth >= 1024;
     if (wide) {
         const auto depois = [] {
@@ -649,10 +840,17 @@ void Principal::closeEvent(QCloseEvent* event) {
             return;
         }
     }
+    const DisposicaoJanelas disposicao = disposicaoAtual();
     mdiArea_->closeAllSubWindows();
     if (!mdiArea_->subWindowList().isEmpty()) {
         event->ignore();
         return;
     }
+    if (!GravaDisposicao(disposicao))
+        MsgBox(this,
+               QStringLiteral("The open windows could not be saved to\n\n%1\n\n"
+                              "The next start opens the usual windows.")
+                   .arg(QDir::toNativeSeparators(ArquivoDisposicao())),
+               Botoes::Ok, Icone::Exclamacao);
     event->accept();
 }

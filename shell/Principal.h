@@ -2,6 +2,7 @@
 // The main window: the frame every feature window opens in, with the
 // toolbar, the menus and the start-up set of windows.
 
+#include "Disposicao.h"
 #include "foundation/Abridor.h"
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class QToolBar;
 class MenuSkins;
 class Biblia;
@@ -93,6 +95,17 @@ public:
     // The About window, modal; it may end the program for an upgrade.
     void abreSobre();
 
+    // Shows the frame at start: where it was left when the layout is
+    // restored, else maximised over the screen.
+    void mostra();
+    // The Bookmarks window, and the Bookmarks menu as it stands.
+    QMdiSubWindow* abreMarcadores();
+    QMenu* MnMarcadores = nullptr;
+    // The Window menu's "Restore windows at start".
+    QAction* MnRestaurar = nullptr;
+    // What the frame would save if it closed now.
+    DisposicaoJanelas disposicaoAtual() const;
+
     // The support address, kept in config.da so it can be changed.
     static QString enderecoSuporte();
 
@@ -117,6 +130,10 @@ private:
     void cascata(const QList<QMdiSubWindow*>& windows);
     // Labels under the toolbar icons while all fourteen buttons fit, icons alone otherwise.
     void ajustaBarra();
+    void preencheMenuMarcadores();
+    // Opens the saved windows in place of the start-up set.
+    void restaura(const DisposicaoJanelas& disposicao);
+    QMdiSubWindow* restauraJanela(const JanelaSalva& janela);
 
     QMdiArea* mdiArea_ = nullptr;
     int skin_ = 0;
