@@ -239,7 +239,9 @@ void Biblia::criaControles() {
                 [this, b] { passoHistorico(b == Voltar ? -1 : 1); });
     }
     IrPara = new CaixaReferencia(Picture2);
-    IrPara->setMinimumWidth(80);
+    // It asks the layout for no width: ajustaTitulo hides it rather than
+    // let it squeeze the title.
+    IrPara->setMinimumWidth(1);
     IrPara->setMaximumWidth(200);
     connect(IrPara, &CaixaReferencia::referenciaPedida, this, &Biblia::irPara);
 
@@ -341,6 +343,30 @@ void Biblia::defineTitulo(const QString& title, int pointSize) {
     f.setBold(true);
     Label2->setFont(f);
     Label2->setText(title);
+    ajustaTitulo();
+}
+
+void Biblia::ajustaTitulo() {
+    // The title bar's sides are equal, so each must hold the wider of Back
+    // and Forward and the go-to box; where the title leaves no room for the
+    // box it steps aside (the main window's box still goes anywhere), and
+    // where it leaves none for Back and Forward they do too.
+    auto* grade = qobject_cast<QGridLayout*>(Picture2->layout());
+    if (!grade) return;
+    const QMargins m = grade->contentsMargins();
+    // The arrows' own gaps and the two between the columns.
+    const int folga =
+        2 * style()->layoutSpacing(QSizePolicy::ToolButton, QSizePolicy::Label, Qt::Horizontal) +
+        2 * grade->horizontalSpacing() + 12;
+    const int meio = ImgCap[0]->sizeHint().width() + Label2->sizeHint().width() +
+                     ImgCap[1]->sizeHint().width() + folga;
+    constexpr int caixaMinima = 90;
+    const int historia = Voltar->sizeHint().width() + Avancar->sizeHint().width();
+    const int livre = Picture2->width() - m.left() - m.right() - meio;
+    IrPara->setVisible(livre >= 2 * qMax(historia, caixaMinima));
+    // In the narrowest readers only Alt+Left and Alt+Right are left.
+    Voltar->setVisible(livre >= 2 * historia);
+    Avancar->setVisible(Voltar->isVisibleTo(Picture2));
 }
 
 void Biblia::List1_Click() {
@@ -962,6 +988,7 @@ bool Biblia::teclaDaJanela(QKeyEvent* key, QObject* watched) {
 }
 
 bool Biblia::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Picture2 && event->type() == QEvent::Resize) ajustaTitulo();
     if (event->type() == QEvent::KeyPress && teclaDaJanela(static_cast<QKeyEvent*>(event), watched))
         return true;
     return QWidget::eventFilter(watched, event);

@@ -117,6 +117,7 @@ private:
     bool guardaOriginal(const QString& path);
     void marcaGravada(const QString& path);
     void registraPagina();
+    void ajustaTitulo();
     void atualizaHistorico();
     // Says something in the status line until the next page.
     void avisa(const QString& text);

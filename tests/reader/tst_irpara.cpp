@@ -71,6 +71,7 @@ private Q_SLOTS:
     void backAndForwardByKeysAndButtons();
     void typeAheadIsOnePage();
     void keysInTheBoxEditItsText();
+    void boxStepsAsideInANarrowReader();
 
 private:
     QTemporaryDir* dir_ = nullptr;
@@ -335,6 +336,36 @@ void TestIrPara::keysInTheBoxEditItsText() {
     QCOMPARE(b.IrPara->text(), QStringLiteral("Jn 3:1"));
     QTest::keyClick(b.IrPara, Qt::Key_Return);
     QCOMPARE(b.titulo(), QStringLiteral("JOHN 3"));
+}
+
+void TestIrPara::boxStepsAsideInANarrowReader() {
+    Biblia b;
+    b.resize(760, 500);
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QVERIFY(b.IrPara->isVisible());
+    QVERIFY(b.Voltar->isVisible());
+    vai(b, QStringLiteral("Lam 3"));
+    QCOMPARE(b.titulo(), QStringLiteral("LAMENTATIONS OF JEREMIAH 3"));
+    QVERIFY(b.IrPara->isVisible());
+    // Too narrow for the box beside the long title: the title stays whole.
+    b.resize(420, 500);
+    QCOMPARE(b.width(), 420);
+    QTRY_VERIFY(!b.IrPara->isVisible());
+    QTRY_VERIFY(b.Label2->width() >= b.Label2->sizeHint().width());
+    // The keys still step back.
+    QVERIFY(!b.Voltar->isVisible());
+    QTest::keyClick(b.RichTextBox2, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(b.titulo(), QStringLiteral("GENESIS"));
+    QTest::keyClick(b.RichTextBox2, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(b.titulo(), QStringLiteral("LAMENTATIONS OF JEREMIAH 3"));
+    b.resize(760, 500);
+    QTRY_VERIFY(b.IrPara->isVisible());
+    QVERIFY(b.Voltar->isVisible() && b.Avancar->isVisible());
+    QVERIFY(b.Label2->width() >= b.Label2->sizeHint().width());
+    const QRect box(b.IrPara->mapTo(&b, QPoint(0, 0)), b.IrPara->size());
+    QVERIFY(box.right() < b.width());
+    QVERIFY(box.left() > b.Label2->mapTo(&b, QPoint(b.Label2->width(), 0)).x());
 }
 
 LUMORA_TEST(TestIrPara);
