@@ -38,10 +38,17 @@ void CaixaReferencia::textoEditado(const QString& text) {
     marcaInvalida(false);
     const QStringList livros = LivrosQueComecam(text);
     livros_->setStringList(livros);
-    if (livros.isEmpty())
+    if (livros.isEmpty()) {
         completador_->popup()->hide();
-    else
-        completador_->complete();
+        return;
+    }
+    // The list is a window of its own: it takes the skin of the window the
+    // box stands in.
+    QString skin;
+    for (QWidget* w = parentWidget(); w && skin.isEmpty(); w = w->parentWidget())
+        skin = w->styleSheet();
+    if (completador_->popup()->styleSheet() != skin) completador_->popup()->setStyleSheet(skin);
+    completador_->complete();
 }
 
 void CaixaReferencia::livroEscolhido(const QString& livro) {
