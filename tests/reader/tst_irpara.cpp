@@ -8,10 +8,12 @@
 #include "reader/Biblia.h"
 #include "reader/CaixaReferencia.h"
 #include "reader/Navegacao.h"
+#include "reader/Notas.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +74,7 @@ private Q_SLOTS:
     void typeAheadIsOnePage();
     void keysInTheBoxEditItsText();
     void boxStepsAsideInANarrowReader();
+    void unsavedNoteHoldsTheHistory();
 
 private:
     QTemporaryDir* dir_ = nullptr;
@@ -366,6 +369,30 @@ void TestIrPara::boxStepsAsideInANarrowReader() {
     const QRect box(b.IrPara->mapTo(&b, QPoint(0, 0)), b.IrPara->size());
     QVERIFY(box.right() < b.width());
     QVERIFY(box.left() > b.Label2->mapTo(&b, QPoint(b.Label2->width(), 0)).x());
+}
+
+void TestIrPara::unsavedNoteHoldsTheHistory() {
+    Biblia b;
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    vai(b, QStringLiteral("Jn 3"));
+    QTest::keyClick(b.RichTextBox2, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClicks(b.Rich3, QStringLiteral("Born again"));
+    // A folder where the note file should be makes the write fail: the
+    // reader stays, and so does its place in the history.
+    QVERIFY(QDir().mkpath(ArquivoNota(QStringLiteral("JOHN 3"))));
+    QTest::keyClick(b.RichTextBox2, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(b.titulo(), QStringLiteral("JOHN 3"));
+    QCOMPARE(b.historico().atual(), 1);
+    QVERIFY(b.Voltar->isEnabled());
+    QVERIFY(!b.Avancar->isEnabled());
+    QVERIFY(QDir().rmdir(ArquivoNota(QStringLiteral("JOHN 3"))));
+    QTest::mouseClick(b.Voltar, Qt::LeftButton);
+    QCOMPARE(b.titulo(), QStringLiteral("GENESIS"));
+    QVERIFY(QFile::exists(ArquivoNota(QStringLiteral("JOHN 3"))));
+    QTest::mouseClick(b.Avancar, Qt::LeftButton);
+    QCOMPARE(b.titulo(), QStringLiteral("JOHN 3"));
+    QCOMPARE(b.Rich3->Text(), QStringLiteral("Born again"));
 }
 
 LUMORA_TEST(TestIrPara);
