@@ -3,6 +3,7 @@
 #include "foundation/FrmBib.h"
 #include "foundation/Inicio.h"
 #include "foundation/Pastas.h"
+#include "foundation/ReferenciaLivre.h"
 #include "foundation/Trecho.h"
 #include "reference/Dicionario.h"
 #include "search/ContaLogica.h"
@@ -22,7 +23,8 @@ const char* const usage =
     "Usage: lumora-cli [--home DIR] COMMAND ARG\n"
     "\n"
     "Commands:\n"
-    "  passage REF   heading and verses of a short reference (Mt.5:14-16, Ps.139)\n"
+    "  passage REF   heading and verses of a short reference (Mt.5:14-16, Ps.139), or of one\n"
+    "                typed as people write it (\"John 3:16\", \"1 cor 13:4-7\", \"psalm 23\")\n"
     "  title REF     heading of a short reference\n"
     "  verse REF     text of one verse named in full (\"Psalms 1:1\")\n"
     "  book ABBR     canonical number of a book abbreviation (0 when unknown)\n"
@@ -279,6 +281,12 @@ int comandoTexto(const Linha& l) {
 
     if (command == u"passage") {
         QString ref = rest[0];
+        // What the short form cannot read may still be a reference as people
+        // type it ("John 3:16", "1 cor 13:4-7"); it is taken in its short form.
+        if (!Referencia::le(ref).valida()) {
+            const Referencia livre = LeReferenciaLivre(ref);
+            if (livre.valida()) ref = livre.texto;
+        }
         const QString text = ExtraiTrecho(ref, bib);
         return result(text, !text.isEmpty(), false);
     }

@@ -1,11 +1,13 @@
 #include "Biblia.h"
 
 #include "FrmMarcadores.h"
+#include "CaixaReferencia.h"
 #include "Notas.h"
 #include "Pagina.h"
 #include "foundation/FrmBib.h"
 #include "foundation/FrmDica.h"
 #include "foundation/Janela.h"
+#include "foundation/Livros.h"
 #include "foundation/Mensagem.h"
 #include "foundation/PalavrasQuentes.h"
 #include "foundation/Pastas.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,11 +32,15 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -215,6 +222,30 @@ void Biblia::criaControles() {
     }
     PicAnota->hide();
 
+    Voltar = new QToolButton(Picture2);
+    Voltar->setObjectName(QStringLiteral("Voltar"));
+    Voltar->setToolTip(QStringLiteral("Back (Alt+Left)"));
+    Avancar = new QToolButton(Picture2);
+    Avancar->setObjectName(QStringLiteral("Avancar"));
+    Avancar->setToolTip(QStringLiteral("Forward (Alt+Right)"));
+    for (auto [b, icon, fallback] :
+         {std::tuple{Voltar, "go-previous-view", QStyle::SP_ArrowBack},
+          std::tuple{Avancar, "go-next-view", QStyle::SP_ArrowForward}}) {
+        b->setIcon(IconeTema(icon, fallback, this));
+        b->setIconSize(QSize(20, 20));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setEnabled(false);
+        connect(b, &QToolButton::clicked, this,
+                [this, b] { passoHistorico(b == Voltar ? -1 : 1); });
+    }
+    IrPara = new CaixaReferencia(Picture2);
+    // It asks the layout for no width: ajustaTitulo hides it rather than
+    // let it squeeze the title.
+    IrPara->setMinimumWidth(1);
+    IrPara->setMaximumWidth(200);
+    connect(IrPara, &CaixaReferencia::referenciaPedida, this, &Biblia::irPara);
+
     Command1 = new QPushButton(QStringLiteral("init"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->hide();
@@ -236,13 +267,25 @@ void Biblia::criaLayout() {
         toolbar->addWidget(b);
     toolbar->addStretch(1);
 
-    auto* title = new QHBoxLayout(Picture2);
+    // Back and Forward at the left, the go-to box at the right, in sides of
+    // equal stretch so the title stays in the middle. The toolbar above has
+    // no room left at the narrow width a reader keeps.
+    auto* title = new QGridLayout(Picture2);
     title->setContentsMargins(4, 2, 4, 2);
-    title->addStretch(1);
-    title->addWidget(ImgCap[0]);
-    title->addWidget(Label2);
-    title->addWidget(ImgCap[1]);
-    title->addStretch(1);
+    title->setHorizontalSpacing(4);
+    auto* history = new QHBoxLayout;
+    history->setSpacing(0);
+    history->addWidget(Voltar);
+    history->addWidget(Avancar);
+    title->addLayout(history, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    auto* arrows = new QHBoxLayout;
+    arrows->addWidget(ImgCap[0]);
+    arrows->addWidget(Label2);
+    arrows->addWidget(ImgCap[1]);
+    title->addLayout(arrows, 0, 1, Qt::AlignCenter);
+    title->addWidget(IrPara, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
+    title->setColumnStretch(0, 1);
+    title->setColumnStretch(2, 1);
 
     auto* notes = new QVBoxLayout(PicAnota);
     notes->setContentsMargins(0, 4, 0, 0);
@@ -301,6 +344,30 @@ void Biblia::defineTitulo(const QString& title, int pointSize) {
     f.setBold(true);
     Label2->setFont(f);
     Label2->setText(title);
+    ajustaTitulo();
+}
+
+void Biblia::ajustaTitulo() {
+    // The title bar's sides are equal, so each must hold the wider of Back
+    // and Forward and the go-to box; where the title leaves no room for the
+    // box it steps aside (the main window's box still goes anywhere), and
+    // where it leaves none for Back and Forward they do too.
+    auto* grade = qobject_cast<QGridLayout*>(Picture2->layout());
+    if (!grade) return;
+    const QMargins m = grade->contentsMargins();
+    // The arrows' own gaps and the two between the columns.
+    const int folga =
+        2 * style()->layoutSpacing(QSizePolicy::ToolButton, QSizePolicy::Label, Qt::Horizontal) +
+        2 * grade->horizontalSpacing() + 12;
+    const int meio = ImgCap[0]->sizeHint().width() + Label2->sizeHint().width() +
+                     ImgCap[1]->sizeHint().width() + folga;
+    constexpr int caixaMinima = 90;
+    const int historia = Voltar->sizeHint().width() + Avancar->sizeHint().width();
+    const int livre = Picture2->width() - m.left() - m.right() - meio;
+    IrPara->setVisible(livre >= 2 * qMax(historia, caixaMinima));
+    // In the narrowest readers only Alt+Left and Alt+Right are left.
+    Voltar->setVisible(livre >= 2 * historia);
+    Avancar->setVisible(Voltar->isVisibleTo(Picture2));
 }
 
 void Biblia::List1_Click() {
@@ -334,7 +401,87 @@ void Biblia::Combo1_Click() {
     }
     Icones[0]->setToolTip(QStringLiteral("Annotations for: ") + titulo());
     Icones[7]->setToolTip(QStringLiteral("Print ") + titulo());
+    registraPagina();
     if (!digitando_) Picture2->setFocus();
+}
+
+void Biblia::registraPagina() {
+    if (semHistorico_) return;
+    historico_.visita({posicaoAtual_, CapituloAtual}, digitando_ && ultimaDigitada_);
+    ultimaDigitada_ = digitando_;
+    atualizaHistorico();
+}
+
+void Biblia::atualizaHistorico() {
+    Voltar->setEnabled(historico_.podeVoltar());
+    Avancar->setEnabled(historico_.podeAvancar());
+}
+
+void Biblia::passoHistorico(int passo) {
+    const auto alvo = historico_.passo(passo);
+    if (!alvo) return;
+    {
+        const QScopedValueRollback quiet(semHistorico_, true);
+        vaiPara(alvo->posicao, alvo->capitulo);
+    }
+    // The note of the page left could not be saved: the reader stayed.
+    if (posicaoAtual_ != alvo->posicao || CapituloAtual != alvo->capitulo) historico_.passo(-passo);
+    ultimaDigitada_ = false;
+    atualizaHistorico();
+}
+
+void Biblia::avisa(const QString& text) {
+    Label3->setText(text);
+    Label3->setToolTip(text);
+}
+
+bool Biblia::irPara(const Referencia& r) {
+    if (!r.valida() || r.livro < 1 || r.livro > TotalLivros) return false;
+    const int capitulos = Capitulos(r.livro);
+    const int k = qMin(r.capitulo, capitulos);
+    mostraCapitulo(r.livro, k);
+    if (LivroDaPosicao(posicaoAtual_) != r.livro || CapituloAtual != k) return false;
+    const QString livro = NomeLivro(r.livro);
+    if (r.capitulo > capitulos) {
+        avisa(QStringLiteral("%1 has %2 chapters; chapter %3 is past its end.")
+                  .arg(livro)
+                  .arg(capitulos)
+                  .arg(r.capitulo));
+        return true;
+    }
+    if (r.primeiro < 1) return true;
+    const QString text = RichTextBox2->Text();
+    const int ultimo = UltimoVerso(text);
+    const auto spans = VersosNaPagina(text, r);
+    if (spans.isEmpty() || (r.forma == Referencia::Forma::Intervalo && r.ultimo > ultimo) ||
+        (r.forma == Referencia::Forma::Par && r.ultimo > ultimo))
+        avisa(QStringLiteral("%1 %2 ends at verse %3; verse %4 is past its end.")
+                  .arg(livro)
+                  .arg(k)
+                  .arg(ultimo)
+                  .arg(spans.isEmpty() ? r.primeiro : r.ultimo));
+    marcaVersos(spans);
+    return true;
+}
+
+void Biblia::marcaVersos(const QList<QPair<qsizetype, qsizetype>>& spans) {
+    QList<QTextEdit::ExtraSelection> marks;
+    for (const auto& [inicio, fim] : spans) {
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(RichTextBox2->document());
+        mark.cursor.setPosition(RichTextBox2->documentPosition(int(inicio)));
+        mark.cursor.setPosition(RichTextBox2->documentPosition(int(fim)), QTextCursor::KeepAnchor);
+        mark.format.setBackground(palette().color(QPalette::Highlight));
+        mark.format.setForeground(palette().color(QPalette::HighlightedText));
+        marks << mark;
+    }
+    RichTextBox2->setExtraSelections(marks);
+    if (spans.isEmpty()) return;
+    // The first verse at the top of the pane, with a line of the text before it.
+    RichTextBox2->setSelStart(int(spans.first().first));
+    QScrollBar* bar = RichTextBox2->verticalScrollBar();
+    const int linha = RichTextBox2->fontMetrics().lineSpacing();
+    bar->setValue(bar->value() + RichTextBox2->cursorRect().top() - linha);
 }
 
 bool Biblia::MudaCapitulo(int chapter) {
@@ -381,6 +528,8 @@ bool Biblia::MudaCapitulo(int chapter) {
 // A chapter the text lacks: its own title over an empty pane, and no note,
 // so nothing of the page shown before is taken for it.
 void Biblia::semPagina(const QString& title) {
+    avisa(kTeclas);
+    RichTextBox2->setExtraSelections({});
     defineTitulo(title, 14);
     setWindowTitle(title);
     const QScopedValueRollback loading(carregandoNota_, true);
@@ -390,6 +539,8 @@ void Biblia::semPagina(const QString& title) {
 }
 
 void Biblia::mostraPagina(const Pagina& page) {
+    avisa(kTeclas);
+    RichTextBox2->setExtraSelections({});
     RichTextBox2->setRichDoc(page.doc);
     RichTextBox2->setSelStart(0);
 }
@@ -686,9 +837,13 @@ void Biblia::Icones_Click(int index) {
 }
 
 void Biblia::vaiPara(int position, int chapter) {
-    List1->setCurrentRow(position);
-    if (List1->currentRow() == position && chapter < Combo1->count())
-        Combo1->setCurrentIndex(chapter);
+    {
+        const QScopedValueRollback quiet(semHistorico_, true);
+        List1->setCurrentRow(position);
+        if (List1->currentRow() == position && chapter < Combo1->count())
+            Combo1->setCurrentIndex(chapter);
+    }
+    registraPagina();
 }
 
 int Biblia::livroAtual() const {
@@ -801,6 +956,13 @@ void Biblia::Text1_Change() {
 
 bool Biblia::teclaDaJanela(QKeyEvent* key, QObject* watched) {
     const bool ctrl = key->modifiers() & Qt::ControlModifier;
+    if ((key->modifiers() & Qt::AltModifier) &&
+        (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
+        passoHistorico(key->key() == Qt::Key_Left ? -1 : 1);
+        return true;
+    }
+    // The go-to box edits its text with every other key.
+    if (watched == IrPara) return false;
     // Arrows move through the note's text, not through the Bible.
     const bool inNote = watched == Rich3 || watched == Rich3->viewport();
     switch (key->key()) {
@@ -848,6 +1010,7 @@ bool Biblia::teclaDaJanela(QKeyEvent* key, QObject* watched) {
 }
 
 bool Biblia::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Picture2 && event->type() == QEvent::Resize) ajustaTitulo();
     if (event->type() == QEvent::KeyPress && teclaDaJanela(static_cast<QKeyEvent*>(event), watched))
         return true;
     return QWidget::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 // list, the chapter list, the title arrows, a toolbar, the page's note and
 // the key-help line. Every reader is independent of the others.
 
+#include "Navegacao.h"
 #include "Notas.h"
 #include "foundation/Abridor.h"
 #include "foundation/RichText.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 
+class CaixaReferencia;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -55,6 +57,13 @@ public:
     void vaiPara(int position, int chapter);
     // Shows chapter k (0 = introduction) of book n (1..66).
     void mostraCapitulo(int n, int k);
+    // Brings the reader to r's chapter with its verses marked and in view. A
+    // chapter or verse past the end shows the last one there is and says so
+    // in the status line. False when the reader had to stay where it was.
+    bool irPara(const Referencia& r);
+    // Back (-1) or Forward (+1) through the pages this reader showed.
+    void passoHistorico(int passo);
+    const Historico& historico() const { return historico_; }
 
     // Ctrl+D: bookmarks the selected verse, or the page when none is selected.
     void marcaPagina();
@@ -80,6 +89,9 @@ public:
     RichTextBox* Rich3 = nullptr;
     std::array<QToolButton*, 9> Icones2{};
     QPushButton* Command1 = nullptr;
+    CaixaReferencia* IrPara = nullptr;
+    QToolButton* Voltar = nullptr;
+    QToolButton* Avancar = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,6 +121,12 @@ private:
                       bool apagar);
     bool guardaOriginal(const QString& path);
     void marcaGravada(const QString& path);
+    void registraPagina();
+    void ajustaTitulo();
+    void atualizaHistorico();
+    // Says something in the status line until the next page.
+    void avisa(const QString& text);
+    void marcaVersos(const QList<QPair<qsizetype, qsizetype>>& spans);
 
     // Position in List1 of the page shown.
     int posicaoAtual_ = 0;
@@ -135,4 +153,10 @@ private:
     };
     NotaAberta nota_;
     bool carregandoNota_ = false;
+
+    Historico historico_;
+    // Pages passed on the way somewhere (a book's introduction before the
+    // chapter asked for) are not history.
+    bool semHistorico_ = false;
+    bool ultimaDigitada_ = false;
 };

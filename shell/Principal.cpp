@@ -18,6 +18,7 @@
 #include "reader/Biblia.h"
 #include "reader/FrmMarcadores.h"
 #include "reference/FrmDic.h"
+#include "reader/CaixaReferencia.h"
 #include "reference/FrmExibe.h"
 #include "reference/FrmMedidas.h"
 #include "reference/Form2.h"
@@ -303,6 +304,36 @@ void Principal::criaBarra() {
         ToolBar->addAction(a);
         Img[size_t(i)] = a;
     }
+    // A toolbar of its own beside the commands, so the box never takes a
+    // command's place.
+    BarraIrPara = addToolBar(QStringLiteral("BarraIrPara"));
+    BarraIrPara->setObjectName(QStringLiteral("BarraIrPara"));
+    BarraIrPara->setMovable(false);
+    IrPara = new CaixaReferencia(BarraIrPara);
+    IrPara->setMinimumWidth(130);
+    IrPara->setMaximumWidth(200);
+    BarraIrPara->addWidget(IrPara);
+    connect(IrPara, &CaixaReferencia::referenciaPedida, this, &Principal::irPara);
+    QAction* foco = acao(QStringLiteral("FocoIrPara"), QStringLiteral("Go to reference"),
+                         QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(foco, &QAction::triggered, this, [this] {
+        IrPara->setFocus(Qt::ShortcutFocusReason);
+        IrPara->selectAll();
+    });
+    addAction(foco);
+}
+
+void Principal::irPara(const Referencia& r) {
+    QMdiSubWindow* sub = mdiArea_->currentSubWindow();
+    auto* reader = sub ? qobject_cast<Biblia*>(sub->widget()) : nullptr;
+    if (!reader) {
+        reader = new Biblia;
+        sub = abreJanela(reader);
+    }
+    reader->irPara(r);
+    mdiArea_->setActiveSubWindow(sub);
+    sub->raise();
+    reader->setFocus();
 }
 
 void Principal::criaMenus() {
@@ -761,8 +792,15 @@ void Principal::ajustaBarra() {
             if (QWidget* w = ToolBar->widgetForAction(a))
                 larguraComRotulos_ += w->sizeHint().width() + spacing;
     }
-    ToolBar->setToolButtonStyle(larguraComRotulos_ > width() ? Qt::ToolButtonIconOnly
-                                                             : Qt::ToolButtonTextUnderIcon);
+    const int caixa = BarraIrPara->sizeHint().width();
+    ToolBar->setToolButtonStyle(larguraComRotulos_ + caixa > width() ? Qt::ToolButtonIconOnly
+                                                                     : Qt::ToolButtonTextUnderIcon);
+    // Where even the icons leave no room for the go-to box, it takes a row of its own.
+    const bool cabe = ToolBar->sizeHint().width() + caixa <= width();
+    if (cabe && toolBarBreak(BarraIrPara))
+        removeToolBarBreak(BarraIrPara);
+    else if (!cabe && !toolBarBreak(BarraIrPara))
+        insertToolBarBreak(BarraIrPara);
 }
 
 void Principal::changeEvent(QEvent* event) {

@@ -20,6 +20,8 @@ class QMenu;
 class QToolBar;
 class MenuSkins;
 class Biblia;
+class CaixaReferencia;
+struct Referencia;
 class RichTextBox;
 class Temas;
 
@@ -66,6 +68,11 @@ public:
     // Toolbar buttons 1..14 (index 0 unused), as their actions.
     std::array<QAction*, 15> Img{};
     QToolBar* ToolBar = nullptr;
+    // The go-to box, on its toolbar beside the commands; Ctrl+L puts the focus there.
+    QToolBar* BarraIrPara = nullptr;
+    CaixaReferencia* IrPara = nullptr;
+    // The reader in front goes to r; without one a new reader opens there.
+    void irPara(const Referencia& r);
     MenuSkins* Skins = nullptr;
 
     // Opens a new window of toolbar button i, as the button does.

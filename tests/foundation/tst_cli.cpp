@@ -29,6 +29,8 @@ private Q_SLOTS:
     void damagedText_data();
     void damagedText();
     void writeErrors();
+    void passageAsTyped_data();
+    void passageAsTyped();
 };
 
 void TestCli::commands_data() {
@@ -177,6 +179,41 @@ void TestCli::writeErrors() {
     const Run ok = runCli(passage, true, dir.filePath(QStringLiteral("out.txt")));
     QCOMPARE(ok.code, 0);
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("out.txt"))).size() > 0);
+}
+
+void TestCli::passageAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shortForm"); // what the program has always taken for it
+    QTest::addColumn<bool>("found");
+    QTest::newRow("name and range") << "psalm 23:2-3"
+                                    << "Ps.23:2-3" << true;
+    QTest::newRow("abbreviation, spaces") << "Ps 23:2"
+                                          << "Ps.23:2" << true;
+    QTest::newRow("book alone") << "Psalms"
+                                << "Ps.1" << true;
+    QTest::newRow("pair") << "PS 23 : 1, 3"
+                          << "Ps.23:1/3" << true;
+    QTest::newRow("whole chapter") << "Ps 23"
+                                   << "Ps.23" << true;
+    QTest::newRow("verse the chapter lacks") << "Ps 23:7"
+                                             << "Ps.23:7" << false;
+    QTest::newRow("no such book") << "Hezekiah 2:1"
+                                  << "Hz.2:1" << false;
+}
+
+// The forms people type give what the short form gives, heading included.
+void TestCli::passageAsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shortForm);
+    QFETCH(bool, found);
+    const QString mini = fixturePath(QStringLiteral("mini"));
+    const Run expected =
+        cli({QStringLiteral("--home"), mini, QStringLiteral("passage"), shortForm});
+    const Run r = cli({QStringLiteral("--home"), mini, QStringLiteral("passage"), typed});
+    QCOMPARE(r.out, expected.out);
+    QCOMPARE(r.code, expected.code);
+    QCOMPARE(r.code, found ? 0 : 1);
+    QCOMPARE(!r.out.isEmpty(), found);
 }
 
 LUMORA_TEST(TestCli);
