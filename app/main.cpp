@@ -6,6 +6,7 @@
 #include "foundation/Inicio.h"
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
+#include "reader/CopiaNotas.h"
 #include "reference/FrmDic.h"
 #include "shell/Principal.h"
 
@@ -44,12 +45,14 @@ int main(int argc, char** argv) {
 
     DefinePastas(ResolvePastas(parser.value(home), QApplication::applicationDirPath()));
     CriaPastasTrabalho();
+    QString erroCopia;
+    const bool copiaFalhou = CopiaDoDia(QDate::currentDate(), &erroCopia) == ResultadoCopia::Falhou;
 
     auto* principal = new Principal;
     principal->setAttribute(Qt::WA_DeleteOnClose);
     FrmBib::instance().carrega(PastaPrograma());
 
-    QTimer::singleShot(1000, &splash, [&splash, principal] {
+    QTimer::singleShot(1000, &splash, [&splash, principal, copiaFalhou, erroCopia] {
         splash.close();
         // Without a window manager to maximise it, fill the screen anyway.
         if (const QScreen* screen = principal->screen())
@@ -61,6 +64,13 @@ int main(int argc, char** argv) {
         if (!problema.isEmpty())
             QTimer::singleShot(0, principal, [principal, problema] {
                 MsgBox(principal, problema, Botoes::Ok, Icone::Critico);
+            });
+        if (copiaFalhou)
+            QTimer::singleShot(0, principal, [principal, erroCopia] {
+                MsgBox(principal,
+                       QStringLiteral("Today's backup of the notes could not be made:\n") +
+                           erroCopia,
+                       Botoes::Ok, Icone::Exclamacao);
             });
     });
     return app.exec();
