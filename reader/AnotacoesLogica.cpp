@@ -94,14 +94,15 @@ QSet<QString> ArquivosComNota() {
     return names;
 }
 
-void IndiceNotas::carrega() {
-    carrega(pastaNotas());
+bool IndiceNotas::carrega() {
+    return carrega(pastaNotas());
 }
 
-void IndiceNotas::carrega(const QString& folder) {
+bool IndiceNotas::carrega(const QString& folder) {
     const QDir dir(folder);
     QList<NotaIndexada> novas;
     QHash<QString, int> porCaminho;
+    bool mudou = false;
     for (const QString& file : arquivosRtf(folder)) {
         const auto page = PaginaDoArquivo(file.chopped(4));
         if (!page) continue;
@@ -117,14 +118,17 @@ void IndiceNotas::carrega(const QString& folder) {
             nota.alterada = info.lastModified();
             nota.tamanho = info.size();
             leNota(nota);
+            mudou = true;
         }
         nota.livro = page->livro;
         nota.capitulo = page->capitulo;
         porCaminho.insert(path, int(novas.size()));
         novas << std::move(nota);
     }
+    mudou = mudou || novas.size() != notas_.size();
     notas_ = std::move(novas);
     porCaminho_ = std::move(porCaminho);
+    return mudou;
 }
 
 QList<int> IndiceNotas::ordem(OrdemNotas ordem) const {
@@ -146,14 +150,6 @@ QList<int> IndiceNotas::ordem(OrdemNotas ordem) const {
         });
     }
     return order;
-}
-
-bool IndiceNotas::contem(int i, const QString& termo) const {
-    const QString& text = notas_[i].dobrado;
-    for (const QStringView word : QStringView(termo).split(u' ', Qt::SkipEmptyParts)) {
-        if (!text.contains(word.toString().toCaseFolded())) return false;
-    }
-    return true;
 }
 
 QList<int> IndiceNotas::busca(const QString& termo, OrdemNotas ordem) const {

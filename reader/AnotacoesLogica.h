@@ -42,16 +42,15 @@ enum class OrdemNotas { Biblia, Data };
 // last time, so it can run each time the list comes forward.
 class IndiceNotas {
 public:
-    void carrega(const QString& folder);
-    void carrega(); // the notas folder of the user folder
+    // True when a note was added, changed or removed since the last time.
+    bool carrega(const QString& folder);
+    bool carrega(); // the notas folder of the user folder
     const QList<NotaIndexada>& notas() const { return notas_; }
     // Positions in notas(): Bible order (book, then chapter, the introduction
     // first) or the newest change first.
     QList<int> ordem(OrdemNotas ordem) const;
-    // Whether note i holds every word of termo, in any case; an empty termo
-    // matches every note.
-    bool contem(int i, const QString& termo) const;
-    // Positions in notas() of the notes that hold termo, in that order.
+    // Positions in notas() of the notes that hold every word of termo, in any
+    // case, in that order; an empty termo matches every note.
     QList<int> busca(const QString& termo, OrdemNotas ordem) const;
 
 private:

@@ -19,8 +19,9 @@
 namespace {
 
 enum Coluna { ColLivro, ColCapitulo, ColAlterada, ColLinha };
-// The position in the index of the note a row shows.
+// The position in the index of the note a row shows, and its file.
 constexpr int NotaRole = Qt::UserRole + 1;
+constexpr int CaminhoRole = Qt::UserRole + 2;
 
 } // namespace
 
@@ -99,13 +100,13 @@ void FrmAnotacoes::criaControles() {
 }
 
 void FrmAnotacoes::recarrega() {
-    indice_.carrega();
-    preenche();
+    if (indice_.carrega() || lstNotas->topLevelItemCount() != indice_.notas().size()) preenche();
 }
 
 void FrmAnotacoes::preenche() {
-    const int keep =
-        lstNotas->currentItem() ? lstNotas->currentItem()->data(0, NotaRole).toInt() : -1;
+    const QString keep = lstNotas->currentItem()
+                             ? lstNotas->currentItem()->data(0, CaminhoRole).toString()
+                             : QString();
     ultimoItem_ = nullptr;
     lstNotas->setUpdatesEnabled(false);
     lstNotas->clear();
@@ -123,8 +124,9 @@ void FrmAnotacoes::preenche() {
              n.alterada.toString(format),
              n.ilegivel ? QStringLiteral("(cannot be read)") : n.primeiraLinha});
         item->setData(0, NotaRole, i);
+        item->setData(0, CaminhoRole, n.caminho);
         item->setToolTip(ColLinha, n.texto.left(600));
-        if (i == keep) current = item;
+        if (n.caminho == keep) current = item;
         items << item;
     }
     lstNotas->addTopLevelItems(items);
@@ -135,10 +137,13 @@ void FrmAnotacoes::preenche() {
 
 void FrmAnotacoes::filtra() {
     const QString termo = txtProcura->text();
+    QList<bool> matches(indice_.notas().size(), false);
+    for (const int i : indice_.busca(termo, OrdemNotas::Biblia))
+        matches[i] = true;
     int shown = 0;
     for (int row = 0; row < lstNotas->topLevelItemCount(); ++row) {
         QTreeWidgetItem* item = lstNotas->topLevelItem(row);
-        const bool match = indice_.contem(item->data(0, NotaRole).toInt(), termo);
+        const bool match = matches.value(item->data(0, NotaRole).toInt());
         item->setHidden(!match);
         shown += match;
     }
@@ -173,7 +178,7 @@ void FrmAnotacoes::lstNotas_Click(QTreeWidgetItem* item) {
 }
 
 void FrmAnotacoes::cmdExportar_Click() {
-    indice_.carrega();
+    recarrega();
     const QString target = PedeArquivoSalvar(this, QStringLiteral("Export all notes"),
                                              QDir::home().filePath(QStringLiteral("notes.rtf")),
                                              QStringLiteral("Rich text (*.rtf)"));

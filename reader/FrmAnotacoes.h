@@ -21,7 +21,8 @@ class FrmAnotacoes final : public QWidget, public UsaAbridor {
 public:
     explicit FrmAnotacoes(QWidget* parent = nullptr);
 
-    // Reads the notes again (only the files that changed) and shows them.
+    // Reads the notes again (only the files that changed) and shows them
+    // when any changed.
     void recarrega();
     // Rows of the list that the search shows, top to bottom.
     int linhasVisiveis() const;

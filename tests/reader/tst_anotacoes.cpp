@@ -107,6 +107,8 @@ void TestAnotacoes::writeNote(const QString& title, const QByteArray& data, cons
     QFile f(ArquivoNota(title));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(data);
+    // Written out first, or closing it would set the time again.
+    QVERIFY(f.flush());
     if (when.isValid()) QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
 }
 
