@@ -38,11 +38,12 @@ FrmRestaura::FrmRestaura(QWidget* parent) : QDialog(parent) {
         lstCopias->addItem(descreve(c));
     cmdRestaurar = new QPushButton(QStringLiteral("Restore"), this);
     cmdRestaurar->setObjectName(QStringLiteral("cmdRestaurar"));
-    cmdRestaurar->setEnabled(false);
+    cmdRestaurar->setEnabled(!copias_.isEmpty());
     cmdCancelar = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
     connect(lstCopias, &QListWidget::currentRowChanged, this,
             [this](int row) { cmdRestaurar->setEnabled(row >= 0); });
+    lstCopias->setCurrentRow(0);
     connect(lstCopias, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     connect(cmdRestaurar, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);

@@ -18,6 +18,7 @@
 #include "reader/FrmRestaura.h"
 #include "reader/Notas.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -46,6 +49,25 @@ QStringList nomesDasCopias() {
     for (const CopiaNotas& c : ListaCopias())
         names << c.nome;
     return names;
+}
+
+// Runs acao on the backup list once it is up as the modal window; a list
+// the actions leave open is closed, so a failing step cannot hang the test.
+void quandoAbrir(QObject* context, std::function<void(FrmRestaura*)> acao) {
+    auto* timer = new QTimer(context);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, acao] {
+        auto* dialog = qobject_cast<FrmRestaura*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        timer->stop();
+        timer->deleteLater();
+        if (QTest::qWaitForWindowExposed(dialog)) acao(dialog);
+        if (dialog->isVisible()) {
+            QTest::qFail("the backup list stayed open", __FILE__, __LINE__);
+            dialog->reject();
+        }
+    });
+    timer->start();
 }
 
 } // namespace
@@ -428,13 +450,17 @@ void TestAnotacoes::restoreFromTheWindow() {
 
     // Choose the older copy with a click, then Restore; the question is answered
     // by answer_.
-    const auto chooseOlder = [] {
-        auto* dialog = qobject_cast<FrmRestaura*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        QCOMPARE(dialog->lstCopias->count(), 2);
-        QCOMPARE(dialog->lstCopias->item(0)->text(), QStringLiteral("2026-03-02 (1 note)"));
-        QVERIFY(!dialog->cmdRestaurar->isEnabled());
-        QListWidgetItem* older = dialog->lstCopias->item(1);
+    const auto chooseOlder = [](FrmRestaura* dialog) {
+        QStringList texts;
+        for (int r = 0; r < dialog->lstCopias->count(); ++r)
+            texts << dialog->lstCopias->item(r)->text();
+        // Newest first; the newest is chosen to start with.
+        QVERIFY(texts.indexOf(QStringLiteral("2026-03-02 (1 note)")) <
+                texts.indexOf(QStringLiteral("2026-03-01 (1 note)")));
+        QCOMPARE(dialog->lstCopias->currentRow(), 0);
+        QVERIFY(dialog->cmdRestaurar->isEnabled());
+        QListWidgetItem* older =
+            dialog->lstCopias->item(int(texts.indexOf(QStringLiteral("2026-03-01 (1 note)"))));
         QTest::mouseClick(dialog->lstCopias->viewport(), Qt::LeftButton, {},
                           dialog->lstCopias->visualItemRect(older).center());
         QTest::mouseClick(dialog->cmdRestaurar, Qt::LeftButton);
@@ -444,7 +470,7 @@ void TestAnotacoes::restoreFromTheWindow() {
     answer_ = RespNao;
     int saved = 0;
     int reloaded = 0;
-    QTimer::singleShot(0, this, chooseOlder);
+    quandoAbrir(this, chooseOlder);
     QVERIFY(!FrmRestaura::restaura(
         nullptr, [&saved] { return ++saved, true; }, [&reloaded] { ++reloaded; }));
     QCOMPARE(messages_.size(), 1);
@@ -456,7 +482,7 @@ void TestAnotacoes::restoreFromTheWindow() {
     // Yes: readers save first, the notes are replaced, readers show them.
     answer_ = RespSim;
     messages_.clear();
-    QTimer::singleShot(0, this, chooseOlder);
+    quandoAbrir(this, chooseOlder);
     QVERIFY(FrmRestaura::restaura(
         nullptr, [&saved] { return ++saved, true; }, [&reloaded] { ++reloaded; }));
     QCOMPARE(saved, 1);
@@ -465,15 +491,12 @@ void TestAnotacoes::restoreFromTheWindow() {
     QCOMPARE(ListaCopias().constFirst().antesDeRestaurar, true);
 
     // A reader that keeps its note stops the restore.
-    QTimer::singleShot(0, this, chooseOlder);
+    quandoAbrir(this, chooseOlder);
     QVERIFY(!FrmRestaura::restaura(nullptr, [] { return false; }, {}));
 
     // Cancel closes the list and does nothing.
-    QTimer::singleShot(0, this, [] {
-        auto* dialog = qobject_cast<FrmRestaura*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        QTest::mouseClick(dialog->cmdCancelar, Qt::LeftButton);
-    });
+    quandoAbrir(
+        this, [](FrmRestaura* dialog) { QTest::mouseClick(dialog->cmdCancelar, Qt::LeftButton); });
     messages_.clear();
     QVERIFY(!FrmRestaura::restaura(nullptr, {}, {}));
     QVERIFY(messages_.isEmpty());

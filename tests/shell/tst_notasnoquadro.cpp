@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
 
 void escreveNota(const QString& title, const QString& text) {
@@ -53,15 +55,20 @@ void clicaNoMenu(Principal& p, const char* item) {
     QTest::mouseClick(home, Qt::LeftButton, {}, home->actionGeometry(action).center());
 }
 
-// Runs acao on the backup list once it is up as the modal window.
+// Runs acao on the backup list once it is up as the modal window; a list
+// the actions leave open is closed, so a failing step cannot hang the test.
 void quandoAbrir(QObject* context, std::function<void(FrmRestaura*)> acao) {
     auto* timer = new QTimer(context);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, context, [timer, acao] {
-        if (auto* dialog = qobject_cast<FrmRestaura*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            acao(dialog);
+        auto* dialog = qobject_cast<FrmRestaura*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        timer->stop();
+        timer->deleteLater();
+        if (QTest::qWaitForWindowExposed(dialog)) acao(dialog);
+        if (dialog->isVisible()) {
+            QTest::qFail("the backup list stayed open", __FILE__, __LINE__);
+            dialog->reject();
         }
     });
     timer->start();
