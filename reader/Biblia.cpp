@@ -344,7 +344,9 @@ void Biblia::marcaNotas() {
 }
 
 void Biblia::recarregaNota() {
-    if (!nota_.caminho.isEmpty()) ExibeNota(nota_.caminho);
+    // A copy: ExibeNota starts by clearing the note it is handed.
+    const QString path = nota_.caminho;
+    if (!path.isEmpty()) ExibeNota(path);
     marcaNotas();
 }
 
