@@ -13,7 +13,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
+
+#include <memory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -45,14 +48,28 @@ int main(int argc, char** argv) {
 
     DefinePastas(ResolvePastas(parser.value(home), QApplication::applicationDirPath()));
     CriaPastasTrabalho();
-    QString erroCopia;
-    const bool copiaFalhou = CopiaDoDia(QDate::currentDate(), &erroCopia) == ResultadoCopia::Falhou;
 
     auto* principal = new Principal;
     principal->setAttribute(Qt::WA_DeleteOnClose);
     FrmBib::instance().carrega(PastaPrograma());
 
-    QTimer::singleShot(1000, &splash, [&splash, principal, copiaFalhou, erroCopia] {
+    // The day's copy of the notes runs beside the start-up: with years of
+    // notes it takes seconds. Notes are replaced whole (QSaveFile), so it
+    // copies each one as it was before or after a save, never half of one.
+    QString erroCopia;
+    const std::unique_ptr<QThread> copia(QThread::create([&erroCopia] {
+        if (CopiaDoDia(QDate::currentDate(), &erroCopia) != ResultadoCopia::Falhou)
+            erroCopia.clear();
+    }));
+    QObject::connect(copia.get(), &QThread::finished, principal, [principal, &erroCopia] {
+        if (!erroCopia.isEmpty())
+            MsgBox(principal,
+                   QStringLiteral("Today's backup of the notes could not be made:\n") + erroCopia,
+                   Botoes::Ok, Icone::Exclamacao);
+    });
+    copia->start(QThread::LowPriority);
+
+    QTimer::singleShot(1000, &splash, [&splash, principal] {
         splash.close();
         // Without a window manager to maximise it, fill the screen anyway.
         if (const QScreen* screen = principal->screen())
@@ -65,13 +82,9 @@ int main(int argc, char** argv) {
             QTimer::singleShot(0, principal, [principal, problema] {
                 MsgBox(principal, problema, Botoes::Ok, Icone::Critico);
             });
-        if (copiaFalhou)
-            QTimer::singleShot(0, principal, [principal, erroCopia] {
-                MsgBox(principal,
-                       QStringLiteral("Today's backup of the notes could not be made:\n") +
-                           erroCopia,
-                       Botoes::Ok, Icone::Exclamacao);
-            });
     });
-    return app.exec();
+    const int result = app.exec();
+    // The copy is left to finish, never cut off half way.
+    copia->wait();
+    return result;
 }
