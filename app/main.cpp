@@ -6,12 +6,17 @@
 #include "foundation/Inicio.h"
 #include "foundation/Mensagem.h"
 #include "foundation/Pastas.h"
+#include "reader/CopiaNotas.h"
 #include "reference/FrmDic.h"
 #include "shell/Principal.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QScreen>
+#include <QThread>
 #include <QTimer>
+
+#include <memory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -48,6 +53,22 @@ int main(int argc, char** argv) {
     principal->setAttribute(Qt::WA_DeleteOnClose);
     FrmBib::instance().carrega(PastaPrograma());
 
+    // The day's copy of the notes runs beside the start-up: with years of
+    // notes it takes seconds. Notes are replaced whole (QSaveFile), so it
+    // copies each one as it was before or after a save, never half of one.
+    QString erroCopia;
+    const std::unique_ptr<QThread> copia(QThread::create([&erroCopia] {
+        if (CopiaDoDia(QDate::currentDate(), &erroCopia) != ResultadoCopia::Falhou)
+            erroCopia.clear();
+    }));
+    QObject::connect(copia.get(), &QThread::finished, principal, [principal, &erroCopia] {
+        if (!erroCopia.isEmpty())
+            MsgBox(principal,
+                   QStringLiteral("Today's backup of the notes could not be made:\n") + erroCopia,
+                   Botoes::Ok, Icone::Exclamacao);
+    });
+    copia->start(QThread::LowPriority);
+
     QTimer::singleShot(1000, &splash, [&splash, principal] {
         splash.close();
         principal->mostra();
@@ -59,5 +80,8 @@ int main(int argc, char** argv) {
                 MsgBox(principal, problema, Botoes::Ok, Icone::Critico);
             });
     });
-    return app.exec();
+    const int result = app.exec();
+    // The copy is left to finish, never cut off half way.
+    copia->wait();
+    return result;
 }

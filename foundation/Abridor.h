@@ -23,6 +23,13 @@ public:
     // A new verse finder, or a new testament search, with termo in its search box.
     virtual void abreSelecionar(const QString& termo) { (void)termo; }
     virtual void abreBusca(const QString& termo) { (void)termo; }
+    // A new reader at that page with its notes panel open.
+    virtual void abreNota(int livro, int capitulo) {
+        (void)livro;
+        (void)capitulo;
+    }
+    // The list of note backups, and the one chosen put back in place.
+    virtual void restauraNotas() {}
 
 protected:
     Abridor() = default;

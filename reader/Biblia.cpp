@@ -2,6 +2,7 @@
 
 #include "FrmMarcadores.h"
 #include "CaixaReferencia.h"
+#include "AnotacoesLogica.h"
 #include "Notas.h"
 #include "Pagina.h"
 #include "foundation/FrmBib.h"
@@ -48,6 +49,23 @@ QString booksDat() {
     return QDir(PastaPrograma()).filePath(QStringLiteral("Books.dat"));
 }
 
+// Set on the rows of List1 and Combo1 whose pages have a note.
+constexpr int TemNotaRole = Qt::UserRole + 1;
+
+// A dot at the right end of a row whose book has a note, in the row's own
+// text colour so it reads in every skin.
+void marcaNota(QPainter* painter, const QStyleOptionViewItem& option) {
+    const QRect r = option.rect;
+    const int d = qMax(4, r.height() / 4);
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawEllipse(QRect(r.right() - d - 4, r.center().y() - d / 2, d, d));
+    painter->restore();
+}
+
 // The row between the testaments is drawn as a rule across the list, not as
 // its line of underscores, which no width of the panel holds whole.
 class Separador final : public QStyledItemDelegate {
@@ -57,6 +75,7 @@ public:
                const QModelIndex& index) const override {
         if (index.row() != PosicaoSeparador) {
             QStyledItemDelegate::paint(painter, option, index);
+            if (index.data(TemNotaRole).toBool()) marcaNota(painter, option);
             return;
         }
         const QRect r = option.rect;
@@ -108,7 +127,11 @@ Biblia::Biblia(QWidget* parent) : QWidget(parent) {
     preencheLista();
     setFocusProxy(Text1);
     // Whenever the reader comes forward, typing goes to the book box.
-    AoAtivar(this, [this] { Text1->setFocus(); });
+    AoAtivar(this, [this] {
+        Text1->setFocus();
+        // Another reader may have written or deleted notes meanwhile.
+        marcaNotas();
+    });
     resize(760, 560);
     // Genesis, with its introduction.
     List1->setCurrentRow(0);
@@ -334,6 +357,43 @@ void Biblia::preencheLista() {
         List1->addItem(LivrosNovo(i));
 }
 
+void Biblia::marcaNotas() {
+    const QSet<QString> files = ArquivosComNota();
+    QSet<int> books;
+    for (const QString& file : files)
+        books.insert(PaginaDoArquivo(file)->livro);
+    QFont bold = List1->font();
+    bold.setBold(true);
+    for (int row = 0; row < List1->count(); ++row) {
+        const bool has = row != PosicaoSeparador && books.contains(LivroDaPosicao(row));
+        QListWidgetItem* item = List1->item(row);
+        if (item->data(TemNotaRole).toBool() == has) continue;
+        item->setData(TemNotaRole, has);
+        item->setData(Qt::FontRole, has ? QVariant(bold) : QVariant());
+        item->setToolTip(has ? QStringLiteral("Has notes") : QString());
+    }
+    QFont boldCombo = Combo1->font();
+    boldCombo.setBold(true);
+    QFont plain = boldCombo;
+    plain.setWeight(QFont::Normal);
+    for (int k = 0; k < Combo1->count(); ++k) {
+        QString title = TituloDaPagina(posicaoAtual_, k);
+        const bool has = posicaoAtual_ != PosicaoSeparador && files.contains(tiraespaco(title));
+        Combo1->setItemData(k, has, TemNotaRole);
+        // The list is bold as a whole; a page with a note stands out as the
+        // only bold entries when the list drops down.
+        Combo1->setItemData(k, has ? boldCombo : plain, Qt::FontRole);
+        Combo1->setItemData(k, has ? QStringLiteral("Has a note") : QVariant(), Qt::ToolTipRole);
+    }
+}
+
+void Biblia::recarregaNota() {
+    // A copy: ExibeNota starts by clearing the note it is handed.
+    const QString path = nota_.caminho;
+    if (!path.isEmpty()) ExibeNota(path);
+    marcaNotas();
+}
+
 QString Biblia::titulo() const {
     return Label2->text();
 }
@@ -402,6 +462,7 @@ void Biblia::Combo1_Click() {
     Icones[0]->setToolTip(QStringLiteral("Annotations for: ") + titulo());
     Icones[7]->setToolTip(QStringLiteral("Print ") + titulo());
     registraPagina();
+    marcaNotas();
     if (!digitando_) Picture2->setFocus();
 }
 

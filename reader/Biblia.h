@@ -53,6 +53,11 @@ public:
     bool SalvarNota();
     void ExibeNota(const QString& path);
     void AbreNotas(bool fromToolbar);
+    // Shows the page's note again as its file now holds it.
+    void recarregaNota();
+    // Marks the books in List1 and the chapters in Combo1 whose pages have a
+    // note (the texts of the entries stay as they are).
+    void marcaNotas();
     // Selects list position and chapter as a user would.
     void vaiPara(int position, int chapter);
     // Shows chapter k (0 = introduction) of book n (1..66).

@@ -16,13 +16,15 @@
 #include "foundation/Trecho.h"
 #include "quiz/Perguntas.h"
 #include "reader/Biblia.h"
-#include "reader/FrmMarcadores.h"
-#include "reference/FrmDic.h"
 #include "reader/CaixaReferencia.h"
-#include "reference/FrmExibe.h"
-#include "reference/FrmMedidas.h"
+#include "reader/FrmAnotacoes.h"
+#include "reader/FrmMarcadores.h"
+#include "reader/FrmRestaura.h"
 #include "reference/Form2.h"
 #include "reference/Form2Logica.h"
+#include "reference/FrmDic.h"
+#include "reference/FrmExibe.h"
+#include "reference/FrmMedidas.h"
 #include "search/Busca.h"
 #include "search/Conta.h"
 #include "search/FrmSelecionar.h"
@@ -86,6 +88,38 @@ Biblia* Principal::abreLeitor(int n, int k) {
 
 RichTextBox* Principal::abreCapitulo(int livro, int capitulo) {
     return abreLeitor(livro, capitulo)->RichTextBox2;
+}
+
+void Principal::abreNota(int livro, int capitulo) {
+    Biblia* reader = abreLeitor(livro, capitulo);
+    reader->AbreNotas(false);
+}
+
+QMdiSubWindow* Principal::abreAnotacoes() {
+    return abreJanela(new FrmAnotacoes);
+}
+
+void Principal::restauraNotas() {
+    const auto readers = [this] {
+        QList<Biblia*> list;
+        for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+            if (auto* reader = qobject_cast<Biblia*>(sub->widget())) list << reader;
+        return list;
+    };
+    FrmRestaura::restaura(
+        this,
+        [&readers] {
+            // What the readers hold goes into the copy of what is replaced.
+            for (Biblia* reader : readers())
+                if (!reader->SalvarNota()) return false;
+            return true;
+        },
+        [this, &readers] {
+            for (Biblia* reader : readers())
+                reader->recarregaNota();
+            for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+                if (auto* list = qobject_cast<FrmAnotacoes*>(sub->widget())) list->recarrega();
+        });
 }
 
 void Principal::abrePromessas() {
@@ -366,6 +400,14 @@ void Principal::criaMenus() {
     home->addAction(itemDeMenu(Comando::Quiz));
     home->addAction(itemDeMenu(Comando::Dicionario));
     home->addAction(itemDeMenu(Comando::Pesos));
+    home->addSeparator();
+    QAction* notes = acao(QStringLiteral("MnNotas"), QStringLiteral("&Notes"));
+    connect(notes, &QAction::triggered, this, &Principal::abreAnotacoes);
+    home->addAction(notes);
+    QAction* restore =
+        acao(QStringLiteral("MnRestauraNotas"), QStringLiteral("Restore from backup…"));
+    connect(restore, &QAction::triggered, this, &Principal::restauraNotas);
+    home->addAction(restore);
     home->addSeparator();
     QAction* exit = acao(QStringLiteral("MnSair"), QStringLiteral("&Exit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);

@@ -60,6 +60,10 @@ public:
     void abreDicionario(const QString& palavra) override;
     void abreSelecionar(const QString& termo) override;
     void abreBusca(const QString& termo) override;
+    void abreNota(int livro, int capitulo) override;
+    void restauraNotas() override;
+    // The list of all notes.
+    QMdiSubWindow* abreAnotacoes();
 
     QMdiArea* mdiArea() const { return mdiArea_; }
     // The skin chosen at load: the saved one, or the one drawn for a first run.

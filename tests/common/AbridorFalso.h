@@ -15,6 +15,8 @@ struct AbridorFalso final : Abridor {
     QStringList trechos;
     QStringList selecionar;
     QStringList buscas;
+    QList<QPair<int, int>> notas;
+    int restauracoes = 0;
 
     RichTextBox* abreCapitulo(int livro, int capitulo) override {
         capitulos << qMakePair(livro, capitulo);
@@ -25,4 +27,6 @@ struct AbridorFalso final : Abridor {
     void abreTrecho(const QString& referencia) override { trechos << referencia; }
     void abreSelecionar(const QString& termo) override { selecionar << termo; }
     void abreBusca(const QString& termo) override { buscas << termo; }
+    void abreNota(int livro, int capitulo) override { notas << qMakePair(livro, capitulo); }
+    void restauraNotas() override { ++restauracoes; }
 };
