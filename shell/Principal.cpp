@@ -218,7 +218,7 @@ const Principal::LinhaComando& Principal::linha(Comando comando) {
         {Comando::Selecionar, "edit-select-text", QStyle::SP_FileDialogListView, "Select",
          "Locate and select text", "mnSelecionar", "&Select texts", Qt::Key_F7,
          [](P& p) { return p.abreJanela(new FrmSelecionar); }, nullptr},
-        {Comando::Dicionario, "kmouth-phrasebook", QStyle::SP_DialogHelpButton, "Dictionary",
+        {Comando::Dicionario, "dialog-messages", QStyle::SP_DialogHelpButton, "Dictionary",
          "Bible Dictionary", "MnDic", "Mini dictionary biblical", 0,
          [](P& p) {
              auto* dic = new FrmDic;

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -41,7 +43,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -435,6 +439,44 @@ private Q_SLOTS:
             const QColor mostrada = j.pane->cor(papel).isValid() ? j.pane->cor(papel) : canonica;
             confere("pane colour", mostrada, fundo);
         }
+    }
+
+    void toolbarIconsShareOneInk_data() {
+        QTest::addColumn<int>("n");
+        for (int n = 0; n <= kSkins; ++n)
+            QTest::addRow("skin%d", n) << n;
+    }
+
+    // Dark skins switch to the light icon set: every toolbar icon must follow,
+    // or one button stays dark on dark chrome while its neighbours turn light.
+    void toolbarIconsShareOneInk() {
+        QFETCH(int, n);
+        // The offscreen platform knows no icon folders; the desktop's do.
+        const QStringList caminhos = QIcon::themeSearchPaths();
+        QIcon::setThemeSearchPaths({QStringLiteral("/usr/share/icons")});
+        const auto volta = qScopeGuard([&] { QIcon::setThemeSearchPaths(caminhos); });
+        Principal p;
+        p.Skins->skn(n)->trigger();
+        QList<int> tintas;
+        QStringList figuras;
+        for (int i = 1; i <= 14; ++i) {
+            const QImage icone = p.Img[size_t(i)]->icon().pixmap(32, 32).toImage();
+            long soma = 0, pontos = 0;
+            for (int y = 0; y < icone.height(); ++y)
+                for (int x = 0; x < icone.width(); ++x)
+                    if (const QColor c = icone.pixelColor(x, y); c.alpha() > 128) {
+                        soma += c.lightness();
+                        ++pontos;
+                    }
+            QVERIFY2(pontos > 0, qPrintable(QStringLiteral("button %1 has no icon").arg(i)));
+            tintas << int(soma / pontos);
+            figuras << QStringLiteral("%1:%2").arg(i).arg(tintas.last());
+        }
+        QList<int> ordenadas = tintas;
+        std::sort(ordenadas.begin(), ordenadas.end());
+        const int mediana = ordenadas[ordenadas.size() / 2];
+        for (int tinta : std::as_const(tintas))
+            QVERIFY2(std::abs(tinta - mediana) < 100, qPrintable(figuras.join(u' ')));
     }
 
     void disabledToolbarButtonsLookDisabled_data() {
