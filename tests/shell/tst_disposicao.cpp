@@ -1,4 +1,5 @@
 #include "Fixture.h"
+#include "Menus.h"
 #include "TestMain.h"
 
 #include "collections/Temas.h"
@@ -9,8 +10,8 @@
 #include "reader/Biblia.h"
 #include "reader/FrmMarcadores.h"
 #include "reader/Marcadores.h"
-#include "reference/FrmDic.h"
 #include "reference/Form2.h"
+#include "reference/FrmDic.h"
 #include "search/Busca.h"
 #include "search/FrmSelecionar.h"
 #include "shell/Disposicao.h"
@@ -31,21 +32,6 @@
 #include <QTest>
 
 namespace {
-
-// Opens a menu of the menu bar and clicks one of its items, as a user would.
-void clicaMenu(Principal& p, const char* menu, const char* item) {
-    QMenuBar* barra = p.menuBar();
-    auto* m = p.findChild<QMenu*>(QLatin1String(menu));
-    QVERIFY(m);
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(m->menuAction()).center());
-    QVERIFY(QTest::qWaitForWindowExposed(m));
-    QAction* action = m->findChild<QAction*>(QLatin1String(item));
-    if (!action) action = p.findChild<QAction*>(QLatin1String(item));
-    QVERIFY2(action, item);
-    QVERIFY(m->actions().contains(action));
-    QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(action).center());
-    QTRY_VERIFY(!m->isVisible());
-}
 
 QString tipo(QMdiSubWindow* w) {
     return QString::fromLatin1(w->widget()->metaObject()->className());

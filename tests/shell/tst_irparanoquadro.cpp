@@ -1,4 +1,5 @@
 #include "Fixture.h"
+#include "Menus.h"
 #include "TestMain.h"
 
 #include "foundation/FrmBib.h"
@@ -131,8 +132,8 @@ void TestIrParaNoQuadro::boxFitsBesideTheButtons() {
     for (int skin : {0, 2}) {
         Principal p;
         p.primeiraAtivacao(0);
-        p.Skins->skn_Click(skin);
         p.show();
+        clicaMenu(p, "Skins", qPrintable(QStringLiteral("skn%1").arg(skin)));
         for (const int width : {1920, 1024, 800}) {
             p.resize(width, 600);
             QCoreApplication::processEvents();

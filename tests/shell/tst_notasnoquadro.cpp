@@ -1,5 +1,6 @@
 // The notes list and the restore, reached from the main window's Home menu.
 
+#include "Menus.h"
 #include "TestMain.h"
 
 #include "Fixture.h"
@@ -42,17 +43,6 @@ template <typename T> QList<T*> janelas(const Principal& p) {
     for (QMdiSubWindow* w : p.mdiArea()->subWindowList())
         if (auto* t = qobject_cast<T*>(w->widget())) r << t;
     return r;
-}
-
-// Opens the Home menu with a click and clicks the item named item.
-void clicaNoMenu(Principal& p, const char* item) {
-    QMenuBar* bar = p.menuBar();
-    auto* home = p.findChild<QMenu*>(QStringLiteral("MnPrincipal"));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(home->menuAction()).center());
-    QVERIFY(QTest::qWaitForWindowExposed(home));
-    auto* action = p.findChild<QAction*>(QString::fromLatin1(item));
-    QVERIFY(action);
-    QTest::mouseClick(home, Qt::LeftButton, {}, home->actionGeometry(action).center());
 }
 
 // Runs acao on the backup list once it is up as the modal window; a list
@@ -123,7 +113,7 @@ void TestNotasNoQuadro::notesListOpensTheReaderWithItsNote() {
     QApplication::setActiveWindow(&p);
     QVERIFY(QTest::qWaitForWindowActive(&p));
 
-    clicaNoMenu(p, "MnNotas");
+    clicaMenu(p, "MnPrincipal", "MnNotas");
     QTRY_COMPARE(janelas<FrmAnotacoes>(p).size(), 1);
     FrmAnotacoes* list = janelas<FrmAnotacoes>(p).first();
     QCOMPARE(list->lstNotas->topLevelItemCount(), 2);
@@ -171,7 +161,7 @@ void TestNotasNoQuadro::restoreFromTheMenuReloadsOpenReaders() {
                           dialog->lstCopias->visualItemRect(dialog->lstCopias->item(0)).center());
         QTest::mouseClick(dialog->cmdRestaurar, Qt::LeftButton);
     });
-    clicaNoMenu(p, "MnRestauraNotas");
+    clicaMenu(p, "MnPrincipal", "MnRestauraNotas");
     QTRY_VERIFY(!messages_.isEmpty() &&
                 messages_.last().texto.startsWith(QStringLiteral("The notes were restored")));
     QCOMPARE(reader->Rich3->Text(), QStringLiteral("as it was"));
