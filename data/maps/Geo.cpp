@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -66,6 +67,33 @@ QStringList argumentos(const Regiao& r, int tipo, const QString& trabalho) {
                 .arg(faixa(r.caixa))
                 .arg(r.passo)
                 .arg(res, trabalho, r.nome, semHistoria)};
+}
+
+// Reads a tab-separated table: blank and # lines skipped, every other line
+// of exactly campos fields handed to le with its line number. The first
+// fault, of the file or of le, is put in erro and ends the reading.
+bool LeTabela(const QString& arquivo, int campos, QString* erro,
+              const std::function<QString(const QStringList&)>& le) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *erro = QStringLiteral("cannot read ") + arquivo;
+        return false;
+    }
+    QTextStream in(&f);
+    int numero = 0;
+    while (!in.atEnd()) {
+        const QString linha = in.readLine();
+        ++numero;
+        if (linha.isEmpty() || linha.startsWith(QLatin1Char('#'))) continue;
+        const QStringList c = linha.split(QLatin1Char('\t'));
+        const QString falha =
+            c.size() != campos ? QStringLiteral("%1 fields expected").arg(campos) : le(c);
+        if (!falha.isEmpty()) {
+            *erro = QStringLiteral("%1:%2: ").arg(arquivo).arg(numero) + falha;
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -129,22 +157,7 @@ bool ExtraiRegioes(QList<Regiao>& regioes, const QString& trabalho) {
 
 QList<Lugar> LeLugares(const QString& arquivo, QString* erro) {
     QList<Lugar> lugares;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        *erro = QStringLiteral("cannot read ") + arquivo;
-        return {};
-    }
-    QTextStream in(&f);
-    int numero = 0;
-    while (!in.atEnd()) {
-        const QString linha = in.readLine();
-        ++numero;
-        if (linha.isEmpty() || linha.startsWith(QLatin1Char('#'))) continue;
-        const QStringList c = linha.split(QLatin1Char('\t'));
-        if (c.size() != 7) {
-            *erro = QStringLiteral("%1:%2: seven fields expected").arg(arquivo).arg(numero);
-            return {};
-        }
+    const bool ok = LeTabela(arquivo, 7, erro, [&](const QStringList& c) {
         Lugar l;
         l.nome = c[0];
         bool ok1 = false, ok2 = false;
@@ -154,13 +167,11 @@ QList<Lugar> LeLugares(const QString& arquivo, QString* erro) {
         l.incerto = c[4] == QLatin1String("?");
         l.altura = c[5].toInt(&l.temAltura);
         l.mapas = c[6].split(QLatin1Char(','), Qt::SkipEmptyParts);
-        if (!ok1 || !ok2) {
-            *erro = QStringLiteral("%1:%2: bad coordinates").arg(arquivo).arg(numero);
-            return {};
-        }
+        if (!ok1 || !ok2) return QStringLiteral("bad coordinates");
         lugares << l;
-    }
-    return lugares;
+        return QString();
+    });
+    return ok ? lugares : QList<Lugar>();
 }
 
 const Lugar* AchaLugar(const QList<Lugar>& lugares, const QString& nome) {
@@ -171,22 +182,7 @@ const Lugar* AchaLugar(const QList<Lugar>& lugares, const QString& nome) {
 
 QList<Linha> LeLinhas(const QString& arquivo, const QList<Lugar>& lugares, QString* erro) {
     QList<Linha> linhas;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        *erro = QStringLiteral("cannot read ") + arquivo;
-        return {};
-    }
-    QTextStream in(&f);
-    int numero = 0;
-    while (!in.atEnd()) {
-        const QString texto = in.readLine();
-        ++numero;
-        if (texto.isEmpty() || texto.startsWith(QLatin1Char('#'))) continue;
-        const QStringList c = texto.split(QLatin1Char('\t'));
-        if (c.size() != 4) {
-            *erro = QStringLiteral("%1:%2: four fields expected").arg(arquivo).arg(numero);
-            return {};
-        }
+    const bool ok = LeTabela(arquivo, 4, erro, [&](const QStringList& c) {
         Linha l;
         l.nome = c[0];
         l.tipo = c[1];
@@ -210,13 +206,12 @@ QList<Linha> LeLinhas(const QString& arquivo, const QList<Lugar>& lugares, QStri
                 l.pontos << QPointF(lugar->lon, lugar->lat);
                 l.nomes << lugar->nome;
             } else {
-                *erro =
-                    QStringLiteral("%1:%2: no place named %3").arg(arquivo).arg(numero).arg(ponto);
-                return {};
+                return QStringLiteral("no place named ") + ponto;
             }
             l.porMar << mar;
         }
         linhas << l;
-    }
-    return linhas;
+        return QString();
+    });
+    return ok ? linhas : QList<Linha>();
 }
